@@ -1,0 +1,20 @@
+// What the host senses of the player, read by the emulated input devices.
+#pragma once
+#include <cstdint>
+
+namespace machine {
+
+struct HostInput {
+    // The pointer (mouse position or a gun's aim) in pixels of the 320 x 200 picture.
+    int x = 160;
+    int y = 100;
+    bool onScreen = true;
+    bool left = false;   // mouse left button / gun trigger
+    bool right = false;  // mouse right button / gun's second input
+    // The first game controller: axes -32768..32767, buttons.
+    int16_t stickX = 0;
+    int16_t stickY = 0;
+    bool stickButtons[4] = {false, false, false, false};
+};
+
+}  // namespace machine

@@ -1,0 +1,186 @@
+// The emulated PC: memory, the I/O bus, the interrupt flag and vectors, host-code handlers,
+// the virtual clock that drives every device, and the devices themselves.
+#pragma once
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "machine/host_input.h"
+#include "machine/memory.h"
+#include "machine/port_device.h"
+#include "machine/regs.h"
+#include "machine/types.h"
+
+namespace machine {
+
+class Pic;
+class Pit;
+class Bios;
+class Dos;
+class Keyboard;
+
+enum class TimeMode {
+    kReal,    // virtual time follows the host's steady clock; polling is paced
+    kFast,    // deterministic: time moves only by the cost of I/O and Idle()
+    kManual,  // a test moves time itself with AdvanceTo
+};
+
+using Handler = std::function<void(Regs&)>;
+
+// Receives what the machine shows and asks the host for input; the host implements it.
+class HostLink {
+public:
+    virtual ~HostLink() = default;
+    // Called at the start of every vertical retrace (70 Hz): present a frame, read input.
+    virtual void OnRetrace() {}
+};
+
+struct MachineSettings {
+    TimeMode timeMode = TimeMode::kFast;
+    uint32_t freeConventionalKb = 600;
+    std::string gameDir = ".";
+};
+
+class Machine {
+public:
+    explicit Machine(const MachineSettings& settings = {});
+    ~Machine();
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    // The machine that the engine's free functions (machine/pc.h) act on: the one made last.
+    static Machine& Current();
+    static bool HasCurrent();
+
+    Memory& mem() { return mem_; }
+    Pic& pic() { return *pic_; }
+    Pit& pit() { return *pit_; }
+    Bios& bios() { return *bios_; }
+    Dos& dos() { return *dos_; }
+    Keyboard& keyboard() { return *keyboard_; }
+    HostInput& input() { return input_; }
+
+    // --- I/O bus -------------------------------------------------------------------------
+    // A port nobody claims reads FFh and ignores writes. Each access costs about 1 us of
+    // virtual time and is an interrupt window.
+    void ClaimPorts(uint16_t first, uint16_t last, PortDevice* device);
+    void ReleasePorts(uint16_t first, uint16_t last, PortDevice* device);
+    uint8_t In(uint16_t port);
+    void Out(uint16_t port, uint8_t value);
+    void OutW(uint16_t port, uint16_t value);  // low byte to port, high byte to port + 1
+
+    // --- Devices driven by time ------------------------------------------------------------
+    void AddTimedDevice(TimedDevice* device);
+    void RemoveTimedDevice(TimedDevice* device);
+    // Owns a device that was made for this machine (VGA, sound card, ...); kept until the end.
+    template <typename T, typename... Args>
+    T& Own(Args&&... args) {
+        auto device = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *device;
+        owned_.push_back(std::unique_ptr<OwnedBase>(new OwnedHolder<T>(std::move(device))));
+        return ref;
+    }
+
+    // --- Interrupt flag ----------------------------------------------------------------------
+    void Cli() { interruptFlag_ = false; }
+    void Sti();
+    bool InterruptFlag() const { return interruptFlag_; }
+    uint16_t SaveFlags() const { return interruptFlag_ ? kFlagIf : 0; }
+    void RestoreFlags(uint16_t flags);
+    static constexpr uint16_t kFlagIf = 0x0200;
+    // True while a hardware interrupt handler runs.
+    bool InHandler() const { return handlerDepth_ > 0; }
+
+    // --- Host-code handlers and interrupts ---------------------------------------------------
+    // Gives the handler a far address in the ROM area; calling that address runs it.
+    FarPtr RegisterHandler(Handler handler, std::string name);
+    // Runs the code at a far address. An address with no handler behind it does nothing.
+    void CallFar(FarPtr address, Regs& regs);
+    // A software interrupt (INT n): clears the interrupt flag, runs the vector, restores it.
+    void SoftwareInterrupt(uint8_t vector, Regs& regs);
+    // Lets pending hardware interrupts in when the flag is set (an interrupt window).
+    void InterruptWindow();
+
+    // --- Time ---------------------------------------------------------------------------------
+    TimeMode timeMode() const { return timeMode_; }
+    void SetTimeMode(TimeMode mode);
+    Nanoseconds Now() const { return now_; }
+    // Spends virtual time as the program's own work (I/O, Idle); paces in real mode.
+    void Charge(Nanoseconds cost);
+    // Moves virtual time to `target`, handling every device event on the way at its own
+    // time and letting interrupts in between. Used by Charge and by tests in manual mode.
+    void AdvanceTo(Nanoseconds target);
+    // A busy wait's turn: time passes until the next device event (at most 1 ms), then
+    // interrupts come in.
+    void Idle();
+
+    // --- Host ---------------------------------------------------------------------------------
+    void SetHost(HostLink* host) { host_ = host; }
+    HostLink* host() const { return host_; }
+    // Called by the machine's frame timing at each retrace start.
+    void NotifyRetrace();
+    // Retrace period of the 320 x 200 mode: 25.175 MHz / (800 x 449 dots).
+    static constexpr Nanoseconds kRetracePeriod = 14268392;
+    // Another device (the VGA) that wants to act at every retrace before the host sees it.
+    void AddRetraceListener(std::function<void()> listener);
+
+    // The host's request to end the program (window closed, --until, script quit). The quit
+    // handler runs at the next interrupt window outside any handler.
+    void RequestQuit() { quitRequested_ = true; }
+    void SetQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
+    bool QuitRequested() const { return quitRequested_; }
+
+private:
+    struct OwnedBase {
+        virtual ~OwnedBase() = default;
+    };
+    template <typename T>
+    struct OwnedHolder final : OwnedBase {
+        explicit OwnedHolder(std::unique_ptr<T> p) : ptr(std::move(p)) {}
+        std::unique_ptr<T> ptr;
+    };
+    struct RegisteredHandler {
+        Handler handler;
+        std::string name;
+    };
+
+    Nanoseconds NextEventTime() const;
+    void RunDueEvents();
+    void PaceToHost();
+    void DeliverInterrupt(uint8_t vector);
+    void MaybeQuit();
+
+    Memory mem_;
+    HostInput input_;
+    std::array<PortDevice*, 65536> ports_{};
+    std::vector<TimedDevice*> timed_;
+    std::vector<std::unique_ptr<OwnedBase>> owned_;
+    std::vector<RegisteredHandler> handlers_;
+    std::vector<std::function<void()>> retraceListeners_;
+
+    bool interruptFlag_ = true;
+    int handlerDepth_ = 0;
+
+    TimeMode timeMode_;
+    Nanoseconds now_ = 0;
+    std::chrono::steady_clock::time_point hostStart_;
+    Nanoseconds hostOffset_ = 0;  // virtual time when real mode started
+
+    HostLink* host_ = nullptr;
+    bool quitRequested_ = false;
+    bool quitting_ = false;
+    std::function<void()> quitHandler_;
+
+    std::unique_ptr<Pic> pic_;
+    std::unique_ptr<Pit> pit_;
+    std::unique_ptr<Bios> bios_;
+    std::unique_ptr<Dos> dos_;
+    std::unique_ptr<Keyboard> keyboard_;
+    std::unique_ptr<TimedDevice> frameTimer_;
+};
+
+}  // namespace machine

@@ -1,0 +1,199 @@
+#include "machine/pit.h"
+
+#include "machine/machine.h"
+#include "machine/pic.h"
+
+namespace machine {
+
+Pit::Pit(Machine& machine) : machine_(machine) {
+    // The BIOS leaves channel 0 in mode 3 with divisor 65536 (18.2 Hz) from power-on.
+    for (Channel& ch : channels_) ch.running = false;
+    channels_[0].running = true;
+    channels_[0].startTick = 0;
+    nextIrqTick_ = channels_[0].reload;
+}
+
+int64_t Pit::TicksAt(Nanoseconds t) {
+    return int64_t((__int128)t * kInputHz / kSecond);
+}
+
+Nanoseconds Pit::TimeOfTick(int64_t tick) {
+    __int128 n = (__int128)tick * kSecond;
+    return Nanoseconds((n + kInputHz - 1) / kInputHz);
+}
+
+uint16_t Pit::CountAt(const Channel& ch, int64_t tick) const {
+    if (!ch.running || tick < ch.startTick) return uint16_t(ch.reload);
+    int64_t elapsed = tick - ch.startTick;
+    int64_t n = ch.reload;
+    switch (ch.mode) {
+        case 3: {
+            // The count falls by 2 each input period, twice in a period of the output.
+            int64_t half = (n + 1) / 2;
+            int64_t phase = elapsed % n;
+            int64_t inHalf = phase < half ? phase : phase - half;
+            return uint16_t(n - 2 * inHalf);
+        }
+        case 0:
+        case 1:
+        case 4:
+        case 5:
+            return uint16_t(n - elapsed);  // counts on through 0 and wraps
+        default:  // 2 and its alias 6
+            return uint16_t(n - (elapsed % n));
+    }
+}
+
+bool Pit::OutputAt(const Channel& ch, int64_t tick) const {
+    if (!ch.running) return ch.mode != 0;
+    if (tick < ch.startTick) return ch.mode != 0;
+    int64_t elapsed = tick - ch.startTick;
+    int64_t n = ch.reload;
+    switch (ch.mode) {
+        case 3:
+            return (elapsed % n) < (n + 1) / 2;  // high in the first half
+        case 0:
+        case 1:
+            return elapsed >= n;
+        default:
+            return (elapsed % n) != n - 1;  // low for the last input period
+    }
+}
+
+void Pit::LatchCount(Channel& ch, int64_t tick) {
+    if (ch.countLatched) return;  // a second latch before the read is ignored
+    ch.countLatched = true;
+    ch.latchedCount = CountAt(ch, tick);
+    ch.readHigh = false;
+}
+
+void Pit::LatchStatus(Channel& ch, int64_t tick) {
+    if (ch.statusLatched) return;
+    ch.statusLatched = true;
+    ch.latchedStatus = uint8_t((OutputAt(ch, tick) ? 0x80 : 0) | (ch.nullCount ? 0x40 : 0) |
+                               (ch.access << 4) | (ch.mode << 1) | ch.bcd);
+}
+
+void Pit::LoadCount(int index, uint32_t value) {
+    Channel& ch = channels_[index];
+    ch.reload = value == 0 ? 65536 : value;
+    // The new count is taken on the next input clock; until then it is a null count.
+    ch.startTick = TicksAt(machine_.Now()) + 1;
+    ch.running = true;
+    ch.nullCount = false;
+    if (index == 0) nextIrqTick_ = ch.startTick + ch.reload;
+}
+
+uint8_t Pit::Read(uint16_t port) {
+    int64_t tick = TicksAt(machine_.Now());
+    if (port == 0x61) {
+        // Bit 4 toggles with the memory refresh every 15 us; bit 5 is channel 2's output.
+        uint8_t refresh = ((machine_.Now() / (15 * kMicrosecond)) & 1) ? 0x10 : 0;
+        uint8_t out2 = OutputAt(channels_[2], tick) ? 0x20 : 0;
+        return uint8_t((port61_ & 0x0F) | refresh | out2);
+    }
+    if (port > 0x42) return 0xFF;
+    Channel& ch = channels_[port - 0x40];
+    if (ch.nullCount && tick >= ch.startTick) ch.nullCount = false;
+    if (ch.statusLatched) {
+        ch.statusLatched = false;
+        return ch.latchedStatus;
+    }
+    uint16_t count = ch.countLatched ? ch.latchedCount : CountAt(ch, tick);
+    uint8_t result;
+    switch (ch.access) {
+        case 1:
+            result = uint8_t(count);
+            ch.countLatched = false;
+            break;
+        case 2:
+            result = uint8_t(count >> 8);
+            ch.countLatched = false;
+            break;
+        default:
+            result = ch.readHigh ? uint8_t(count >> 8) : uint8_t(count);
+            if (ch.readHigh) ch.countLatched = false;
+            ch.readHigh = !ch.readHigh;
+            break;
+    }
+    return result;
+}
+
+void Pit::Write(uint16_t port, uint8_t value) {
+    int64_t tick = TicksAt(machine_.Now());
+    if (port == 0x61) {
+        port61_ = value;
+        return;
+    }
+    if (port == 0x43) {
+        uint8_t select = value >> 6;
+        if (select == 3) {  // read-back
+            for (int i = 0; i < 3; ++i) {
+                if (!(value & (2u << i))) continue;
+                if (!(value & 0x10)) LatchStatus(channels_[i], tick);
+                if (!(value & 0x20)) LatchCount(channels_[i], tick);
+            }
+            return;
+        }
+        Channel& ch = channels_[select];
+        uint8_t access = (value >> 4) & 3;
+        if (access == 0) {
+            LatchCount(ch, tick);
+            return;
+        }
+        ch.access = access;
+        ch.mode = (value >> 1) & 7;
+        if (ch.mode > 5) ch.mode -= 4;
+        ch.bcd = value & 1;
+        ch.running = false;  // waits for its count
+        ch.nullCount = true;
+        ch.writeHigh = false;
+        ch.readHigh = false;
+        ch.countLatched = false;
+        if (select == 0) nextIrqTick_ = INT64_MAX;
+        return;
+    }
+    if (port > 0x42) return;
+    int index = port - 0x40;
+    Channel& ch = channels_[index];
+    switch (ch.access) {
+        case 1:
+            LoadCount(index, value);
+            break;
+        case 2:
+            LoadCount(index, uint32_t(value) << 8);
+            break;
+        default:
+            if (!ch.writeHigh) {
+                ch.pendingLow = value;
+                ch.writeHigh = true;
+                ch.nullCount = true;
+            } else {
+                ch.writeHigh = false;
+                LoadCount(index, uint32_t(ch.pendingLow) | (uint32_t(value) << 8));
+            }
+            break;
+    }
+}
+
+Nanoseconds Pit::NextEvent() const {
+    return nextIrqTick_ == INT64_MAX ? kNever : TimeOfTick(nextIrqTick_);
+}
+
+void Pit::AdvanceTo(Nanoseconds now) {
+    int64_t tick = TicksAt(now);
+    const Channel& ch = channels_[0];
+    while (nextIrqTick_ != INT64_MAX && nextIrqTick_ <= tick) {
+        machine_.pic().Raise(0);
+        bool periodic = ch.mode == 2 || ch.mode == 3;
+        nextIrqTick_ = periodic ? nextIrqTick_ + ch.reload : INT64_MAX;
+    }
+}
+
+double Pit::SpeakerFrequency() const {
+    const Channel& ch = channels_[2];
+    if ((port61_ & 3) != 3 || !ch.running || ch.mode != 3) return 0.0;
+    return double(kInputHz) / double(ch.reload);
+}
+
+}  // namespace machine

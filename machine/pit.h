@@ -1,0 +1,60 @@
+// 8254 programmable interval timer (40h-43h): channel 0 drives IRQ 0, channel 2 the speaker
+// through the gate and data bits of port 61h. Input clock 1193182 Hz.
+#pragma once
+#include <cstdint>
+
+#include "machine/port_device.h"
+
+namespace machine {
+
+class Machine;
+
+class Pit final : public PortDevice, public TimedDevice {
+public:
+    static constexpr int64_t kInputHz = 1193182;
+
+    explicit Pit(Machine& machine);
+    uint8_t Read(uint16_t port) override;               // 40h-42h, 61h
+    void Write(uint16_t port, uint8_t value) override;  // 40h-43h, 61h
+    Nanoseconds NextEvent() const override;
+    void AdvanceTo(Nanoseconds now) override;
+
+    // Input clock periods that have passed by virtual time t.
+    static int64_t TicksAt(Nanoseconds t);
+    // Virtual time at which the given input clock period begins.
+    static Nanoseconds TimeOfTick(int64_t tick);
+
+    // Channel 2's tone as heard: its frequency in Hz when the gate and speaker data bits are
+    // both on and the channel runs a square wave, otherwise 0.
+    double SpeakerFrequency() const;
+
+private:
+    struct Channel {
+        uint8_t mode = 3;
+        uint8_t access = 3;     // 1 low byte, 2 high byte, 3 low then high
+        uint32_t reload = 65536;
+        int64_t startTick = 0;  // input tick at which the current count was loaded
+        bool running = false;
+        bool nullCount = false;
+        bool writeHigh = false;  // next write is the high byte
+        uint16_t pendingLow = 0;
+        bool readHigh = false;   // next read is the high byte
+        bool countLatched = false;
+        uint16_t latchedCount = 0;
+        bool statusLatched = false;
+        uint8_t latchedStatus = 0;
+        uint8_t bcd = 0;
+    };
+    uint16_t CountAt(const Channel& ch, int64_t tick) const;
+    bool OutputAt(const Channel& ch, int64_t tick) const;
+    void LatchCount(Channel& ch, int64_t tick);
+    void LatchStatus(Channel& ch, int64_t tick);
+    void LoadCount(int index, uint32_t value);
+
+    Machine& machine_;
+    Channel channels_[3];
+    int64_t nextIrqTick_ = 0;  // the tick of channel 0's next rising output edge
+    uint8_t port61_ = 0;
+};
+
+}  // namespace machine

@@ -1,0 +1,18 @@
+// The PC the games run on: the core machine plus the devices a host or test chooses.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "machine/machine.h"
+
+namespace machine {
+
+struct StandardPcConfig {
+    MachineSettings machine;
+    // Each device joins here with its own settings (present or absent, port, IRQ, DMA).
+};
+
+// Makes the current machine and installs the configured devices on it.
+Machine& BuildStandardPc(const StandardPcConfig& config);
+
+}  // namespace machine

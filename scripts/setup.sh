@@ -1,0 +1,32 @@
+# Sourced by ./run and ./test: installs what the build needs, then configures and builds.
+# Usage: dusk_setup [extra cmake options...]; leaves BUILD_DIR set.
+
+DUSK_PACKAGES=(build-essential cmake pkg-config libgtest-dev libgmock-dev
+               libbenchmark-dev libpng-dev libsdl2-dev libimagequant-dev xvfb xauth)
+
+dusk_install_missing() {
+    local missing=()
+    for pkg in "${DUSK_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}" >&2
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >&2
+}
+
+dusk_setup() {
+    local root
+    root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+    BUILD_DIR="${BUILD_DIR:-$root/build}"
+    dusk_install_missing || { echo "could not install the build's packages" >&2; return 1; }
+    local werror=OFF
+    [ -n "${CI:-}" ] && werror=ON
+    if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+        cmake -S "$root" -B "$BUILD_DIR" -DDUSK_WERROR=$werror "$@" >&2 || return 1
+    fi
+    cmake --build "$BUILD_DIR" -j "$(nproc)" >&2 || return 1
+}

@@ -1,0 +1,3 @@
+#include "shell/main_sequence.h"
+
+int ProgramMain(int, char**) { return 0; }

@@ -1,0 +1,6 @@
+// The game program's entry: the main sequence from the title lines to the closing line.
+#pragma once
+
+// Runs the game on the current machine; returns the program's exit status (other ways out
+// end the process through exit()).
+int ProgramMain(int argc, char** argv);
