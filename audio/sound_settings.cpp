@@ -1,0 +1,3 @@
+#include "audio/sound_settings.h"
+
+SoundSettings soundSettings = {0x220, 0, 1, 1};
