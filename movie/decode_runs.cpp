@@ -1,0 +1,4 @@
+#include "movie/frame_decoders.h"
+void DecodeRuns(const uint8_t*, uint32_t) {}
+void DecodeRunsWide(const uint8_t*, uint32_t) {}
+void DecodeRunsDouble(const uint8_t*, uint32_t) {}

@@ -1,0 +1,3 @@
+#include "movie/movie_window.h"
+
+MovieWindowGeometry MovieWindow;
