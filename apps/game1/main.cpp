@@ -1,7 +1,6 @@
-#include "machine/standard_pc.h"
+#include "host/game_program.h"
 #include "shell/main_sequence.h"
 
 int main(int argc, char** argv) {
-    machine::BuildStandardPc({});
-    return ProgramMain(argc, argv);
+    return host::RunGameProgram(argc, argv, {ProgramMain, ExitFromHost});
 }

@@ -1,0 +1,103 @@
+#include "host/game_program.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "host/headless_host.h"
+#include "host/host_options.h"
+#include "host/input_script.h"
+#include "host/interrupt_key.h"
+#include "host/script_player.h"
+#include "machine/standard_pc.h"
+#include "machine/trace.h"
+
+namespace host {
+
+namespace {
+
+std::FILE* gTraceFile = nullptr;
+
+// Runs after the game's own exit handlers (it is registered before the game starts), so
+// the trace holds everything up to the last event of the way out.
+void CloseTrace() {
+    machine::SetTraceSink(nullptr);
+    if (gTraceFile && gTraceFile != stderr) std::fclose(gTraceFile);
+    gTraceFile = nullptr;
+}
+
+const char* ProgramName(int argc, char** argv) {
+    if (argc < 1 || !argv[0]) return "game";
+    const char* slash = std::strrchr(argv[0], '/');
+    return slash ? slash + 1 : argv[0];
+}
+
+int Refuse(const char* program, const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", program, message.c_str());
+    return kBadHostUsage;
+}
+
+void PrintUsage(const char* program) {
+    std::printf("Usage: %s [host options] [game arguments]\n\nHost options:\n", program);
+    PrintHostOptions(stdout);
+}
+
+// The window joins here as a second host; until then every run is headless.
+machine::HostLink& MakeHost(const HostOptions&, machine::Machine& pc) {
+    // Kept until the process ends: the game's exit handlers still run the machine.
+    return *new HeadlessHost(pc);
+}
+
+}  // namespace
+
+int RunGameProgram(int argc, char** argv, const GameEntry& game) {
+    const char* program = ProgramName(argc, argv);
+    CommandLine line = ParseCommandLine(argc, argv);
+    if (!line.error.empty()) return Refuse(program, line.error);
+    const HostOptions& options = line.options;
+    if (options.help) {
+        PrintUsage(program);
+        return 0;
+    }
+
+    InputScript script;
+    if (!options.scriptFile.empty()) {
+        script = LoadInputScript(options.scriptFile);
+        if (!script.error.empty()) return Refuse(program, script.error);
+    }
+    if (options.untilMs) {
+        ScriptEvent quit;
+        quit.at = machine::Nanoseconds(*options.untilMs) * machine::kMillisecond;
+        quit.action = ScriptAction::kQuit;
+        AddScriptEvent(script, quit);
+    }
+    if (options.traceFile == "-") {
+        gTraceFile = stderr;
+    } else if (!options.traceFile.empty()) {
+        gTraceFile = std::fopen(options.traceFile.c_str(), "w");
+        if (!gTraceFile)
+            return Refuse(program, "--trace " + options.traceFile +
+                                       ": cannot write: " + std::strerror(errno));
+    }
+
+    // DOS resolves drive letters only to the game directory so far.
+    if (!options.mounts.empty())
+        return Refuse(program, "--mount: other drives are not available in this build yet");
+
+    machine::StandardPcConfig config;
+    config.machine.timeMode = options.speed;
+    config.machine.freeConventionalKb = options.memKb;
+    config.machine.gameDir = options.dir;
+    machine::Machine& pc = machine::BuildStandardPc(config);
+    pc.SetHost(&MakeHost(options, pc));
+    pc.AddTimedDevice(&pc.Own<ScriptPlayer>(pc, std::move(script.events)));
+    pc.SetQuitHandler(game.exitFromHost);
+    machine::SetTraceSink(gTraceFile);
+    std::atexit(CloseTrace);
+    CatchInterruptKey();
+    return game.programMain(int(line.gameArgs.size()) - 1, line.gameArgs.data());
+}
+
+}  // namespace host

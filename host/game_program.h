@@ -1,0 +1,21 @@
+// The start every game program shares: host options, the emulated PC, time, trace, input
+// script and the host's way out, then the game's own entry with the game's own arguments.
+#pragma once
+
+namespace host {
+
+// The game's side, passed in by the program's main (the host includes nothing of the game).
+struct GameEntry {
+    int (*programMain)(int argc, char** argv);
+    // Ends the game as its menu's exit does; the host calls it when the player quits from
+    // outside the game (window closed, Ctrl+C, --until, a script's quit).
+    void (*exitFromHost)();
+};
+
+// Exit status of a bad host option or input script; nothing has been started then.
+constexpr int kBadHostUsage = 2;
+
+// Returns the program's exit status; the game may also end the process through exit().
+int RunGameProgram(int argc, char** argv, const GameEntry& game);
+
+}  // namespace host

@@ -1,0 +1,134 @@
+#include "host/host_options.h"
+
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+
+#include "host/decimal.h"
+
+namespace host {
+
+namespace {
+
+// The low 640 KB also hold the vector table, the BIOS data and DOS itself.
+constexpr uint32_t kMaxFreeConventionalKb = 630;
+
+std::string NeedDirectory(const std::string& dir) {
+    std::error_code error;
+    return std::filesystem::is_directory(dir, error) ? "" : "no such directory";
+}
+
+std::string SetSpeed(HostOptions& options, const char* value) {
+    if (std::strcmp(value, "real") == 0) {
+        options.speed = machine::TimeMode::kReal;
+    } else if (std::strcmp(value, "fast") == 0) {
+        options.speed = machine::TimeMode::kFast;
+    } else {
+        return "expected real or fast";
+    }
+    return "";
+}
+
+std::string SetUntil(HostOptions& options, const char* value) {
+    std::optional<uint32_t> ms = ParseDecimal(value);
+    if (!ms) return "expected milliseconds of virtual time (a whole number)";
+    options.untilMs = *ms;
+    return "";
+}
+
+std::string SetMount(HostOptions& options, const char* value) {
+    const char* expected = "expected a drive letter, \"=\" and a directory (C=DIR)";
+    if (!std::isalpha(static_cast<unsigned char>(value[0])) || value[1] != '=' || !value[2])
+        return expected;
+    MountOption mount{char(std::toupper(static_cast<unsigned char>(value[0]))), value + 2};
+    if (std::string error = NeedDirectory(mount.dir); !error.empty()) return error;
+    options.mounts.push_back(mount);
+    return "";
+}
+
+std::string SetMem(HostOptions& options, const char* value) {
+    std::optional<uint32_t> kb = ParseDecimal(value, kMaxFreeConventionalKb);
+    if (!kb)
+        return "expected KB of free conventional memory, 0 to " +
+               std::to_string(kMaxFreeConventionalKb);
+    options.memKb = *kb;
+    return "";
+}
+
+struct OptionRow {
+    const char* name;
+    const char* valueName;  // null for an option without a value
+    const char* help;
+    // Stores the value; gives what was expected when the value is bad, else "".
+    std::string (*apply)(HostOptions& options, const char* value);
+};
+
+const OptionRow kOptionTable[] = {
+    {"--help", nullptr, "print these options and stop",
+     [](HostOptions& o, const char*) { o.help = true; return std::string(); }},
+    {"--dir", "DIR", "game directory: the program's current directory and every drive",
+     [](HostOptions& o, const char* v) { o.dir = v; return NeedDirectory(o.dir); }},
+    {"--headless", nullptr, "no window and no sound device",
+     [](HostOptions& o, const char*) { o.headless = true; return std::string(); }},
+    {"--speed", "real|fast", "time runs with the clock (default) or as fast as it can",
+     SetSpeed},
+    {"--until", "MS", "end the program after MS milliseconds of virtual time", SetUntil},
+    {"--script", "FILE", "play the input events of FILE",
+     [](HostOptions& o, const char* v) { o.scriptFile = v; return std::string(); }},
+    {"--trace", "FILE", "write the trace to FILE (\"-\": standard error)",
+     [](HostOptions& o, const char* v) { o.traceFile = v; return std::string(); }},
+    {"--mount", "X=DIR", "drive X of the emulated DOS is DIR (may be repeated)", SetMount},
+    {"--mem", "KB", "free conventional memory when the game starts (default 600)", SetMem},
+};
+
+const OptionRow* FindOption(const char* name) {
+    for (const OptionRow& row : kOptionTable)
+        if (std::strcmp(row.name, name) == 0) return &row;
+    return nullptr;
+}
+
+bool IsHostOption(const char* arg) { return arg[0] == '-' && arg[1] == '-'; }
+
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+    CommandLine line;
+    if (argc > 0) line.gameArgs.push_back(argv[0]);
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (!IsHostOption(arg)) {
+            line.gameArgs.push_back(argv[i]);
+            continue;
+        }
+        const OptionRow* row = FindOption(arg);
+        if (!row) {
+            line.error = std::string("unknown option ") + arg + " (see --help)";
+            return line;
+        }
+        const char* value = "";
+        if (row->valueName) {
+            // A following host option is not taken for a forgotten value.
+            if (i + 1 >= argc || IsHostOption(argv[i + 1])) {
+                line.error = std::string(arg) + " needs a value: " + row->valueName;
+                return line;
+            }
+            value = argv[++i];
+        }
+        if (std::string expected = row->apply(line.options, value); !expected.empty()) {
+            line.error = std::string(arg) + " " + value + ": " + expected;
+            return line;
+        }
+    }
+    line.gameArgs.push_back(nullptr);
+    return line;
+}
+
+void PrintHostOptions(std::FILE* out) {
+    for (const OptionRow& row : kOptionTable) {
+        std::string usage = row.name;
+        if (row.valueName) usage += std::string(" ") + row.valueName;
+        std::fprintf(out, "  %-18s %s\n", usage.c_str(), row.help);
+    }
+}
+
+}  // namespace host

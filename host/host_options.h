@@ -1,0 +1,47 @@
+// The host's own command-line options. They all begin with "--", so the game's option reader
+// (which looks only at "-" and a letter) never takes them; the host takes them out of the
+// argument list before the game sees it.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "machine/machine.h"
+
+namespace host {
+
+// A drive letter of the emulated DOS given its own host directory.
+struct MountOption {
+    char drive = 'C';
+    std::string dir;
+    friend bool operator==(const MountOption&, const MountOption&) = default;
+};
+
+struct HostOptions {
+    bool help = false;
+    std::string dir = ".";  // the game directory: current directory and default mount
+    bool headless = false;
+    machine::TimeMode speed = machine::TimeMode::kReal;
+    std::optional<uint32_t> untilMs;  // end the program at this virtual time
+    std::string scriptFile;
+    std::string traceFile;  // "-" for standard error
+    std::vector<MountOption> mounts;
+    uint32_t memKb = 600;  // free conventional memory
+    friend bool operator==(const HostOptions&, const HostOptions&) = default;
+};
+
+struct CommandLine {
+    HostOptions options;
+    // argv[0] and the game's own arguments, in their order, ended by a null pointer.
+    std::vector<char*> gameArgs;
+    std::string error;  // empty when every host option was good
+};
+
+CommandLine ParseCommandLine(int argc, char** argv);
+
+// The host options, one a line, for --help.
+void PrintHostOptions(std::FILE* out);
+
+}  // namespace host

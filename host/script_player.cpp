@@ -1,0 +1,43 @@
+#include "host/script_player.h"
+
+#include "machine/keyboard.h"
+
+namespace host {
+
+ScriptPlayer::ScriptPlayer(machine::Machine& machine, std::vector<ScriptEvent> events)
+    : machine_(machine), events_(std::move(events)) {}
+
+machine::Nanoseconds ScriptPlayer::NextEvent() const {
+    return next_ < events_.size() ? events_[next_].at : machine::kNever;
+}
+
+void ScriptPlayer::AdvanceTo(machine::Nanoseconds now) {
+    while (next_ < events_.size() && events_[next_].at <= now) Apply(events_[next_++]);
+}
+
+void ScriptPlayer::Apply(const ScriptEvent& event) {
+    machine::HostInput& input = machine_.input();
+    bool down = event.action == ScriptAction::kPress;
+    switch (event.action) {
+        case ScriptAction::kMove:
+            input.x = event.x;
+            input.y = event.y;
+            input.onScreen = true;
+            break;
+        case ScriptAction::kPress:
+        case ScriptAction::kRelease:
+            (event.button == MouseButton::kLeft ? input.left : input.right) = down;
+            break;
+        case ScriptAction::kKey:
+            machine_.keyboard().Push(event.ascii, event.scanCode);
+            break;
+        case ScriptAction::kOffscreen:
+            input.onScreen = false;
+            break;
+        case ScriptAction::kQuit:
+            machine_.RequestQuit();
+            break;
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,29 @@
+// Plays an input script on the machine: each event is applied at its own virtual time, as a
+// device of the machine, so that what the game sees does not depend on the retrace phase.
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "host/input_script.h"
+#include "machine/machine.h"
+#include "machine/port_device.h"
+
+namespace host {
+
+class ScriptPlayer final : public machine::TimedDevice {
+public:
+    // `events` in time order (as InputScript holds them).
+    ScriptPlayer(machine::Machine& machine, std::vector<ScriptEvent> events);
+
+    machine::Nanoseconds NextEvent() const override;
+    void AdvanceTo(machine::Nanoseconds now) override;
+
+private:
+    void Apply(const ScriptEvent& event);
+
+    machine::Machine& machine_;
+    std::vector<ScriptEvent> events_;
+    size_t next_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,81 @@
+// Runs the real programs headless, as a player's session or a CI job would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "test_files.h"
+
+namespace host {
+namespace {
+
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+struct ProgramRun {
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs a program of the build with the arguments given (already quoted for the shell).
+ProgramRun RunProgram(const TempDir& scratch, const std::string& program, const std::string& args) {
+    const std::string out = scratch / (program + ".out"), err = scratch / (program + ".err");
+    std::string command = std::string(DUSK_BIN_DIR) + "/" + program + " " + args + " >'" + out +
+                          "' 2>'" + err + "'";
+    int raw = std::system(command.c_str());
+    ProgramRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadFile(out);
+    run.err = ReadFile(err);
+    return run;
+}
+
+// The smallest game directory: a configuration naming a library and scene file and the mouse.
+void MakeGameDir(const std::string& dir, const char* configName) {
+    WriteFile(dir + "/" + configName,
+              "plain\nsample.lib\nsample.scn\n\nM\nA220 I7 D1 T1\n\n");
+}
+
+TEST(EndToEnd, FastRunsWithTheSameScriptGiveTheSameTraceAndOutput) {
+    TempDir dir;
+    MakeGameDir(dir.path().string(), "DUSKRA.CFG");
+    WriteFile(dir / "play.txt",
+              "# aim, shoot, reload, open the menu\n"
+              "500 move 100 80\n600 click 160 100\n900 click 10 190 right\n"
+              "1200 offscreen\n1300 press left\n1330 release left\n1500 key esc\n");
+    ProgramRun runs[2];
+    std::string traces[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string trace = dir / ("trace" + std::to_string(i) + ".txt");
+        runs[i] = RunProgram(dir, "game1",
+                             "--headless --speed fast --until 3000 --dir '" +
+                                 dir.path().string() + "' --script '" + (dir / "play.txt") +
+                                 "' --trace '" + trace + "'");
+        traces[i] = ReadFile(trace);
+    }
+    EXPECT_EQ(runs[0].status, runs[1].status);
+    EXPECT_EQ(runs[0].out, runs[1].out);
+    EXPECT_EQ(runs[0].err, runs[1].err);
+    EXPECT_EQ(traces[0], traces[1]);
+}
+
+TEST(EndToEnd, EveryProgramTellsItsHostOptionsAndRefusesBadOnes) {
+    TempDir scratch;
+    for (const char* program : {"game1", "game1b", "game2"}) {
+        ProgramRun help = RunProgram(scratch, program, "--help");
+        EXPECT_EQ(help.status, 0) << program;
+        EXPECT_NE(help.out.find(std::string("Usage: ") + program), std::string::npos);
+        EXPECT_NE(help.out.find("--until MS"), std::string::npos) << program;
+        EXPECT_EQ(help.err, "") << program;
+
+        ProgramRun bad = RunProgram(scratch, program, "--headless --speed slow");
+        EXPECT_EQ(bad.status, 2) << program;
+        EXPECT_EQ(bad.out, "") << program;
+        EXPECT_EQ(bad.err, std::string(program) + ": --speed slow: expected real or fast\n");
+    }
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,132 @@
+#include "host/game_program.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "machine/pc.h"
+#include "machine/trace.h"
+#include "test_files.h"
+
+namespace host {
+namespace {
+
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+struct Argv {
+    explicit Argv(std::vector<std::string> args) : strings(std::move(args)) {
+        strings.insert(strings.begin(), "/somewhere/game1");
+        for (std::string& s : strings) pointers.push_back(s.data());
+        pointers.push_back(nullptr);
+    }
+    int Run(const GameEntry& game) {
+        return RunGameProgram(int(strings.size()), pointers.data(), game);
+    }
+    std::vector<std::string> strings;
+    std::vector<char*> pointers;
+};
+
+// A game that only waits, as a film does between frames.
+int WaitForever(int, char**) {
+    for (;;) machine::Idle();
+}
+
+[[noreturn]] void ReportQuitTime() {
+    std::fprintf(stderr, "quit at %lld ms\n",
+                 static_cast<long long>(machine::Machine::Current().Now() / machine::kMillisecond));
+    std::exit(0);
+}
+
+int ReportStarted(int, char**) {
+    std::fprintf(stderr, "game started\n");
+    return 0;
+}
+
+TEST(GameProgram, UntilAndScriptQuitEndTheGameThroughItsHostExitAtThatTime) {
+    TempDir dir;
+    WriteFile(dir / "quit.txt", "120 quit\n");
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--speed", "fast", "--until", "250"}, "^quit at 250 ms\n$"},
+        {{"--speed", "fast", "--script", dir / "quit.txt"}, "^quit at 120 ms\n$"},
+        {{"--speed", "fast", "--until", "100", "--script", dir / "quit.txt"},
+         "^quit at 100 ms\n$"},
+        {{"--speed", "real", "--until", "30"}, "^quit at 30 ms\n$"},
+    };
+    for (const Case& c : cases) {
+        Argv argv(c.args);
+        EXPECT_EXIT(argv.Run({WaitForever, ReportQuitTime}), ::testing::ExitedWithCode(0),
+                    c.message)
+            << ::testing::PrintToString(c.args);
+    }
+}
+
+std::vector<std::string> gSeenArgs;
+machine::TimeMode gSeenMode;
+
+int RecordArgs(int argc, char** argv) {
+    for (int i = 0; i < argc; ++i) gSeenArgs.push_back(argv[i]);
+    EXPECT_EQ(argv[argc], nullptr);
+    gSeenMode = machine::Machine::Current().timeMode();
+    return 5;
+}
+
+TEST(GameProgram, GameGetsOnlyItsOwnArgumentsOnTheBuiltMachine) {
+    Argv argv({"-r", "--headless", "--speed", "fast", "-sone", "--mem", "100", "two"});
+    EXPECT_EQ(argv.Run({RecordArgs, ReportQuitTime}), 5);
+    EXPECT_EQ(gSeenArgs, (std::vector<std::string>{"/somewhere/game1", "-r", "-sone", "two"}));
+    EXPECT_EQ(gSeenMode, machine::TimeMode::kFast);
+}
+
+// Stands for the game's ExitHandler, which runs when the game calls exit().
+void TraceExit() { machine::Trace("exit 3"); }
+
+int TraceAndExit(int, char**) {
+    std::atexit(TraceExit);
+    machine::Trace("scene scene1");
+    std::exit(3);
+}
+
+TEST(GameProgram, TraceKeepsWhatTheGamesExitHandlersWrite) {
+    TempDir dir;
+    const std::string trace = dir / "trace.txt";
+    Argv argv({"--speed", "fast", "--trace", trace});
+    EXPECT_EXIT(argv.Run({TraceAndExit, ReportQuitTime}), ::testing::ExitedWithCode(3), "");
+    EXPECT_EQ(ReadFile(trace), "0 scene scene1\n0 exit 3\n");
+}
+
+TEST(GameProgram, BadHostInputStopsWithStatusTwoBeforeAnythingStarts) {
+    TempDir dir;
+    const std::string trace = dir / "trace.txt";
+    WriteFile(dir / "bad.txt", "10 move 1 2\n20 move 400 2\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "^game1: unknown option --bogus \\(see --help\\)\n$"},
+        {{"--until", "soon"}, "^game1: --until soon: expected milliseconds"},
+        {{"--dir", dir / "gone"}, "^game1: --dir .*/gone: no such directory\n$"},
+        {{"--trace", trace, "--script", dir / "bad.txt"},
+         "^game1: .*/bad.txt:2: position must be X 0..319 and Y 0..199\n$"},
+        {{"--script", dir / "missing.txt"}, "^game1: .*/missing.txt: cannot read"},
+        {{"--trace", dir / "no/such/dir/trace.txt"},
+         "^game1: --trace .*/trace.txt: cannot write: No such file or directory\n$"},
+    };
+    for (const Case& c : cases) {
+        Argv argv(c.args);
+        EXPECT_EXIT(std::exit(argv.Run({ReportStarted, ReportQuitTime})),
+                    ::testing::ExitedWithCode(kBadHostUsage), c.message)
+            << ::testing::PrintToString(c.args);
+    }
+    EXPECT_FALSE(std::filesystem::exists(trace));
+}
+
+}  // namespace
+}  // namespace host

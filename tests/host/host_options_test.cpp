@@ -1,0 +1,127 @@
+#include "host/host_options.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "test_files.h"
+
+namespace host {
+namespace {
+
+using testing::TempDir;
+
+// Keeps the strings alive and hands ParseCommandLine an argv as main gets it.
+struct Argv {
+    explicit Argv(std::vector<std::string> args) : strings(std::move(args)) {
+        strings.insert(strings.begin(), "game1");
+        for (std::string& s : strings) pointers.push_back(s.data());
+        pointers.push_back(nullptr);
+    }
+    CommandLine Parse() { return ParseCommandLine(int(strings.size()), pointers.data()); }
+    std::vector<std::string> strings;
+    std::vector<char*> pointers;
+};
+
+std::vector<std::string> GameArgs(const CommandLine& line) {
+    std::vector<std::string> args;
+    for (char* arg : line.gameArgs)
+        if (arg) args.push_back(arg);
+    return args;
+}
+
+TEST(HostOptions, GoodOptionsAreStoredAndGameArgumentsKeptInOrder) {
+    TempDir dir;
+    const std::string d = dir.path().string();
+    struct Case {
+        std::vector<std::string> args;
+        std::function<void(HostOptions&)> expect;
+        std::vector<std::string> gameArgs = {"game1"};
+    };
+    const Case cases[] = {
+        {{}, [](HostOptions&) {}},
+        {{"--help"}, [](HostOptions& o) { o.help = true; }},
+        {{"--headless"}, [](HostOptions& o) { o.headless = true; }},
+        {{"--speed", "fast"}, [](HostOptions& o) { o.speed = machine::TimeMode::kFast; }},
+        {{"--speed", "fast", "--speed", "real"}, [](HostOptions&) {}},
+        {{"--until", "5000"}, [](HostOptions& o) { o.untilMs = 5000; }},
+        {{"--until", "0"}, [](HostOptions& o) { o.untilMs = 0; }},
+        {{"--dir", d}, [&](HostOptions& o) { o.dir = d; }},
+        {{"--script", "s.txt", "--trace", "-"},
+         [](HostOptions& o) {
+             o.scriptFile = "s.txt";
+             o.traceFile = "-";
+         }},
+        {{"--mount", "d=" + d, "--mount", "E=" + d},
+         [&](HostOptions& o) { o.mounts = {{'D', d}, {'E', d}}; }},
+        {{"--mem", "0"}, [](HostOptions& o) { o.memKb = 0; }},
+        {{"--mem", "630"}, [](HostOptions& o) { o.memKb = 630; }},
+        {{"-r", "--headless", "-sscene", "plain", "-", "--until", "7", "-^"},
+         [](HostOptions& o) {
+             o.headless = true;
+             o.untilMs = 7;
+         },
+         {"game1", "-r", "-sscene", "plain", "-", "-^"}},
+    };
+    for (const Case& c : cases) {
+        Argv argv(c.args);
+        CommandLine line = argv.Parse();
+        std::string shown = ::testing::PrintToString(c.args);
+        EXPECT_EQ(line.error, "") << shown;
+        HostOptions expected;
+        c.expect(expected);
+        EXPECT_TRUE(line.options == expected) << shown;
+        EXPECT_EQ(GameArgs(line), c.gameArgs) << shown;
+        EXPECT_EQ(line.gameArgs.back(), nullptr) << shown;
+    }
+}
+
+TEST(HostOptions, BadOptionsGiveOneMessageNamingOptionAndValue) {
+    TempDir dir;
+    const std::string missing = dir / "missing";
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option --bogus (see --help)"},
+        {{"--"}, "unknown option -- (see --help)"},
+        {{"--dir=."}, "unknown option --dir=. (see --help)"},
+        {{"--speed"}, "--speed needs a value: real|fast"},
+        {{"--trace", "--headless"}, "--trace needs a value: FILE"},
+        {{"--speed", "slow"}, "--speed slow: expected real or fast"},
+        {{"--until", "-5"}, "--until -5: expected milliseconds of virtual time (a whole number)"},
+        {{"--until", "12ms"}, "--until 12ms: expected milliseconds of virtual time (a whole number)"},
+        {{"--until", "4294967296"},
+         "--until 4294967296: expected milliseconds of virtual time (a whole number)"},
+        {{"--dir", missing}, "--dir " + missing + ": no such directory"},
+        {{"--mount", "C"}, "--mount C: expected a drive letter, \"=\" and a directory (C=DIR)"},
+        {{"--mount", "1=."}, "--mount 1=.: expected a drive letter, \"=\" and a directory (C=DIR)"},
+        {{"--mount", "C="}, "--mount C=: expected a drive letter, \"=\" and a directory (C=DIR)"},
+        {{"--mount", "C=" + missing}, "--mount C=" + missing + ": no such directory"},
+        {{"--mem", "631"}, "--mem 631: expected KB of free conventional memory, 0 to 630"},
+        {{"--headless", "--mem", "", "--bogus"},
+         "--mem : expected KB of free conventional memory, 0 to 630"},
+    };
+    for (const Case& c : cases) {
+        Argv argv(c.args);
+        EXPECT_EQ(argv.Parse().error, c.error) << ::testing::PrintToString(c.args);
+    }
+}
+
+TEST(HostOptions, HelpListsEveryOptionWithItsValue) {
+    char* text = nullptr;
+    size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    PrintHostOptions(out);
+    std::fclose(out);
+    std::string help(text, size);
+    std::free(text);
+    for (const char* usage : {"--help", "--dir DIR", "--headless", "--speed real|fast",
+                              "--until MS", "--script FILE", "--trace FILE", "--mount X=DIR",
+                              "--mem KB"})
+        EXPECT_NE(help.find(usage), std::string::npos) << usage;
+}
+
+}  // namespace
+}  // namespace host
