@@ -18,7 +18,10 @@ Machine* gCurrent = nullptr;
 constexpr Nanoseconds kPortCost = kMicrosecond;  // one ISA bus cycle, roughly
 constexpr Nanoseconds kIdleMaxStep = kMillisecond;
 // In real mode virtual time may run this far ahead of the host before the machine sleeps.
-constexpr Nanoseconds kRealModeLead = 2 * kMillisecond;
+constexpr Nanoseconds kRealModeLead = 4 * kMillisecond;
+// Reading the host clock costs more than a port access; real mode looks at it once per this
+// much virtual time, so that a polling loop spends its host time mostly asleep.
+constexpr Nanoseconds kHostClockInterval = 50 * kMicrosecond;
 // Handler addresses in the ROM segment start here; the font and tables live above.
 constexpr uint16_t kFirstHandlerOffset = 0x0100;
 constexpr uint16_t kLastHandlerOffset = 0x7FFF;
@@ -80,12 +83,16 @@ void Machine::ReleasePorts(uint16_t first, uint16_t last, PortDevice* device) {
 uint8_t Machine::In(uint16_t port) {
     Charge(kPortCost);
     PortDevice* device = ports_[port];
-    return device ? device->Read(port) : 0xFF;
+    uint8_t value = device ? device->Read(port) : 0xFF;
+    InterruptWindow();
+    return value;
 }
 
 void Machine::Out(uint16_t port, uint8_t value) {
     Charge(kPortCost);
     if (PortDevice* device = ports_[port]) device->Write(port, value);
+    // An unmask or an end-of-interrupt may let a waiting request in right after the write.
+    InterruptWindow();
 }
 
 void Machine::OutW(uint16_t port, uint16_t value) {
@@ -195,6 +202,7 @@ void Machine::SetTimeMode(TimeMode mode) {
     if (mode == TimeMode::kReal) {
         hostStart_ = std::chrono::steady_clock::now();
         hostOffset_ = now_;
+        lastHostCheck_ = now_;
     }
 }
 
@@ -224,6 +232,8 @@ void Machine::Charge(Nanoseconds cost) {
 }
 
 void Machine::PaceToHost() {
+    if (now_ - lastHostCheck_ < kHostClockInterval) return;
+    lastHostCheck_ = now_;  // before catching up: devices' handlers come back here
     auto hostElapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(
                            std::chrono::steady_clock::now() - hostStart_)
                            .count();

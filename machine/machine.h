@@ -169,6 +169,7 @@ private:
     Nanoseconds now_ = 0;
     std::chrono::steady_clock::time_point hostStart_;
     Nanoseconds hostOffset_ = 0;  // virtual time when real mode started
+    Nanoseconds lastHostCheck_ = 0;
 
     HostLink* host_ = nullptr;
     bool quitRequested_ = false;

@@ -10,16 +10,17 @@ Pit::Pit(Machine& machine) : machine_(machine) {
     for (Channel& ch : channels_) ch.running = false;
     channels_[0].running = true;
     channels_[0].startTick = 0;
-    nextIrqTick_ = channels_[0].reload;
+    ScheduleIrq(channels_[0].reload);
 }
 
+// Whole seconds and the rest are converted apart: exact, and no 128-bit division on the
+// path of every timer read.
 int64_t Pit::TicksAt(Nanoseconds t) {
-    return int64_t((__int128)t * kInputHz / kSecond);
+    return t / kSecond * kInputHz + t % kSecond * kInputHz / kSecond;
 }
 
 Nanoseconds Pit::TimeOfTick(int64_t tick) {
-    __int128 n = (__int128)tick * kSecond;
-    return Nanoseconds((n + kInputHz - 1) / kInputHz);
+    return tick / kInputHz * kSecond + (tick % kInputHz * kSecond + kInputHz - 1) / kInputHz;
 }
 
 uint16_t Pit::CountAt(const Channel& ch, int64_t tick) const {
@@ -60,6 +61,11 @@ bool Pit::OutputAt(const Channel& ch, int64_t tick) const {
     }
 }
 
+void Pit::UpdateNullCount(Channel& ch, int64_t tick) {
+    // The written count reaches the counting element at the input clock after the write.
+    if (ch.nullCount && ch.running && tick >= ch.startTick) ch.nullCount = false;
+}
+
 void Pit::LatchCount(Channel& ch, int64_t tick) {
     if (ch.countLatched) return;  // a second latch before the read is ignored
     ch.countLatched = true;
@@ -69,6 +75,7 @@ void Pit::LatchCount(Channel& ch, int64_t tick) {
 
 void Pit::LatchStatus(Channel& ch, int64_t tick) {
     if (ch.statusLatched) return;
+    UpdateNullCount(ch, tick);
     ch.statusLatched = true;
     ch.latchedStatus = uint8_t((OutputAt(ch, tick) ? 0x80 : 0) | (ch.nullCount ? 0x40 : 0) |
                                (ch.access << 4) | (ch.mode << 1) | ch.bcd);
@@ -80,8 +87,8 @@ void Pit::LoadCount(int index, uint32_t value) {
     // The new count is taken on the next input clock; until then it is a null count.
     ch.startTick = TicksAt(machine_.Now()) + 1;
     ch.running = true;
-    ch.nullCount = false;
-    if (index == 0) nextIrqTick_ = ch.startTick + ch.reload;
+    ch.nullCount = true;
+    if (index == 0) ScheduleIrq(ch.startTick + ch.reload);
 }
 
 uint8_t Pit::Read(uint16_t port) {
@@ -94,7 +101,7 @@ uint8_t Pit::Read(uint16_t port) {
     }
     if (port > 0x42) return 0xFF;
     Channel& ch = channels_[port - 0x40];
-    if (ch.nullCount && tick >= ch.startTick) ch.nullCount = false;
+    UpdateNullCount(ch, tick);
     if (ch.statusLatched) {
         ch.statusLatched = false;
         return ch.latchedStatus;
@@ -150,7 +157,7 @@ void Pit::Write(uint16_t port, uint8_t value) {
         ch.writeHigh = false;
         ch.readHigh = false;
         ch.countLatched = false;
-        if (select == 0) nextIrqTick_ = INT64_MAX;
+        if (select == 0) ScheduleIrq(kNoIrq);
         return;
     }
     if (port > 0x42) return;
@@ -176,17 +183,22 @@ void Pit::Write(uint16_t port, uint8_t value) {
     }
 }
 
+void Pit::ScheduleIrq(int64_t tick) {
+    nextIrqTick_ = tick;
+    nextIrqTime_ = tick == kNoIrq ? kNever : TimeOfTick(tick);
+}
+
 Nanoseconds Pit::NextEvent() const {
-    return nextIrqTick_ == INT64_MAX ? kNever : TimeOfTick(nextIrqTick_);
+    return nextIrqTime_;
 }
 
 void Pit::AdvanceTo(Nanoseconds now) {
     int64_t tick = TicksAt(now);
     const Channel& ch = channels_[0];
-    while (nextIrqTick_ != INT64_MAX && nextIrqTick_ <= tick) {
+    while (nextIrqTick_ != kNoIrq && nextIrqTick_ <= tick) {
         machine_.pic().Raise(0);
         bool periodic = ch.mode == 2 || ch.mode == 3;
-        nextIrqTick_ = periodic ? nextIrqTick_ + ch.reload : INT64_MAX;
+        ScheduleIrq(periodic ? nextIrqTick_ + ch.reload : kNoIrq);
     }
 }
 

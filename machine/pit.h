@@ -47,13 +47,18 @@ private:
     };
     uint16_t CountAt(const Channel& ch, int64_t tick) const;
     bool OutputAt(const Channel& ch, int64_t tick) const;
+    void UpdateNullCount(Channel& ch, int64_t tick);
     void LatchCount(Channel& ch, int64_t tick);
     void LatchStatus(Channel& ch, int64_t tick);
     void LoadCount(int index, uint32_t value);
 
     Machine& machine_;
     Channel channels_[3];
-    int64_t nextIrqTick_ = 0;  // the tick of channel 0's next rising output edge
+    // Channel 0's next rising output edge, as an input tick and as a time.
+    void ScheduleIrq(int64_t tick);
+    static constexpr int64_t kNoIrq = INT64_MAX;
+    int64_t nextIrqTick_ = kNoIrq;
+    Nanoseconds nextIrqTime_ = kNever;
     uint8_t port61_ = 0;
 };
 

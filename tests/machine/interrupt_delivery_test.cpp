@@ -1,37 +1,134 @@
 #include <gtest/gtest.h>
 
-#include "machine/bios.h"
-#include "machine/machine.h"
-#include "machine/pic.h"
-#include "machine/pit.h"
+#include <string>
+#include <vector>
 
-namespace machine {
+#include "machine/bios.h"
+#include "machine/pic.h"
+#include "tests/machine/machine_fixture.h"
+
+namespace machine::test {
 namespace {
 
-constexpr Nanoseconds kTickPeriod = 54925493;  // 65536 / 1193182 s
-
 TEST(InterruptDelivery, TimerTickCountsOnlyWhileInterruptsAreEnabled) {
-    Machine m({TimeMode::kManual});
-    m.Cli();
-    m.AdvanceTo(kTickPeriod + kMicrosecond);
-    EXPECT_EQ(m.bios().TickCount(), 0u);
-    m.Out(0x20, 0x0A);  // OCW3: read the request register
-    EXPECT_EQ(m.In(0x20) & 1, 1);
-    m.Sti();
-    EXPECT_EQ(m.bios().TickCount(), 1u);
-    EXPECT_EQ(m.pic().InService(0), 0);
+    auto m = MakeMachine();
+    m->Cli();
+    m->AdvanceTo(kTickPeriod + kMicrosecond);
+    EXPECT_EQ(m->bios().TickCount(), 0u);
+    EXPECT_EQ(MasterRequests(*m) & 1, 1);
+    m->Sti();
+    EXPECT_EQ(m->bios().TickCount(), 1u);
+    EXPECT_EQ(m->pic().InService(0), 0);
+}
+
+TEST(InterruptDelivery, RestoringFlagsThatHadInterruptsOnLetsThePendingTickIn) {
+    auto m = MakeMachine();
+    uint16_t saved = m->SaveFlags();
+    m->Cli();
+    m->AdvanceTo(kTickPeriod + kMicrosecond);
+    EXPECT_EQ(m->bios().TickCount(), 0u);
+    m->RestoreFlags(saved);
+    EXPECT_EQ(m->bios().TickCount(), 1u);
+}
+
+// A handler on IRQ 3 that raises IRQ 1 (higher priority) and touches ports before its
+// end-of-interrupt; whether IRQ 1 comes in depends on the handler enabling interrupts.
+std::vector<std::string> RunNestingCase(bool handlerEnablesInterrupts) {
+    auto m = MakeMachine();
+    std::vector<std::string> log;
+    m->mem().SetVector(0x09, m->RegisterHandler(
+                                 [&](Regs&) {
+                                     log.push_back("irq1");
+                                     m->Out(0x20, 0x20);
+                                 },
+                                 "test.irq1"));
+    m->mem().SetVector(0x0B, m->RegisterHandler(
+                                 [&](Regs&) {
+                                     log.push_back("irq3 enter");
+                                     EXPECT_FALSE(m->InterruptFlag());
+                                     EXPECT_TRUE(m->InHandler());
+                                     m->pic().Raise(1);
+                                     if (handlerEnablesInterrupts) m->Sti();
+                                     m->In(0x21);
+                                     m->Idle();
+                                     log.push_back("irq3 leave");
+                                     m->Out(0x20, 0x20);
+                                 },
+                                 "test.irq3"));
+    m->Out(0x21, 0xB0);  // unmask IRQ 3
+    m->pic().Raise(3);
+    m->In(0x21);
+    EXPECT_TRUE(m->InterruptFlag());  // IRET gave the flags back
+    return log;
+}
+
+TEST(InterruptDelivery, NothingInterruptsAHandlerUnlessItEnablesInterrupts) {
+    EXPECT_EQ(RunNestingCase(false),
+              (std::vector<std::string>{"irq3 enter", "irq3 leave", "irq1"}));
+    EXPECT_EQ(RunNestingCase(true),
+              (std::vector<std::string>{"irq3 enter", "irq1", "irq3 leave"}));
 }
 
 TEST(InterruptDelivery, IdleWaitForThreeTicksTakesTwoToThreePeriods) {
-    Machine m({TimeMode::kFast});
-    m.AdvanceTo(kTickPeriod / 3);
-    uint32_t start = m.bios().TickCount();
-    Nanoseconds t0 = m.Now();
-    while (m.bios().TickCount() - start < 3) m.Idle();
-    Nanoseconds waited = m.Now() - t0;
+    auto m = MakeMachine(TimeMode::kFast);
+    m->AdvanceTo(kTickPeriod / 3);
+    uint32_t start = m->bios().TickCount();
+    Nanoseconds t0 = m->Now();
+    while (m->bios().TickCount() - start < 3) m->Idle();
+    Nanoseconds waited = m->Now() - t0;
     EXPECT_GE(waited, 2 * kTickPeriod);
     EXPECT_LE(waited, 3 * kTickPeriod);
 }
 
+TEST(InterruptDelivery, TimerTickChainsToTheUserTickVectorAfterCounting) {
+    auto m = MakeMachine();
+    struct Seen {
+        uint32_t ticks;
+        bool interruptFlag;
+        uint8_t inService;
+    };
+    std::vector<Seen> seen;
+    FarPtr previous = m->mem().Vector(0x1C);
+    m->mem().SetVector(0x1C, m->RegisterHandler(
+                                 [&](Regs& r) {
+                                     seen.push_back({m->bios().TickCount(), m->InterruptFlag(),
+                                                     m->pic().InService(0)});
+                                     m->CallFar(previous, r);  // chain, as a hook does
+                                 },
+                                 "test.int1c"));
+    m->AdvanceTo(3 * kTickPeriod + kMicrosecond);
+    ASSERT_EQ(seen.size(), 3u);
+    for (uint32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(seen[i].ticks, i + 1);
+        EXPECT_FALSE(seen[i].interruptFlag);
+        EXPECT_EQ(seen[i].inService, 0x01);  // the BIOS sends its EOI after 1Ch returns
+    }
+    EXPECT_EQ(m->pic().InService(0), 0);
+}
+
+TEST(InterruptDelivery, TickCountWrapsAtMidnightAndSetsTheRolloverFlag) {
+    auto m = MakeMachine();
+    m->bios().SetTickCount(Bios::kTicksPerDay - 1);
+    m->AdvanceTo(kTickPeriod + kMicrosecond);
+    EXPECT_EQ(m->bios().TickCount(), 0u);
+    EXPECT_EQ(m->mem().Read8((kBiosDataSeg << 4) + bda::kMidnight), 1);
+}
+
+TEST(InterruptDelivery, SoftwareInterruptRunsWithInterruptsOffAndRestoresTheFlag) {
+    auto m = MakeMachine();
+    bool flagInside = true;
+    m->mem().SetVector(0x60, m->RegisterHandler(
+                                 [&](Regs& r) {
+                                     flagInside = m->InterruptFlag();
+                                     r.ax = 0x1234;
+                                 },
+                                 "test.int60"));
+    Regs r;
+    m->SoftwareInterrupt(0x60, r);
+    EXPECT_FALSE(flagInside);
+    EXPECT_TRUE(m->InterruptFlag());
+    EXPECT_EQ(r.ax, 0x1234);
+}
+
 }  // namespace
-}  // namespace machine
+}  // namespace machine::test
