@@ -1,14 +1,14 @@
-// DOS of the emulated PC: interrupt vectors, memory blocks in paragraphs, files by handle
-// and the stdio layer on top of them, all reached through int 21h as well.
+// DOS of the emulated PC: interrupt vectors, memory blocks in paragraphs, files by handle,
+// the version and the clock, all reached through int 21h as well. The stdio layer
+// (machine/stdio.h) sits on the file handles.
 #pragma once
 #include <cstdint>
-#include <cstdio>
-#include <map>
-#include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
+#include "machine/dos_arena.h"
+#include "machine/dos_error.h"
+#include "machine/dos_files.h"
+#include "machine/dos_names.h"
 #include "machine/regs.h"
 #include "machine/types.h"
 
@@ -16,30 +16,22 @@ namespace machine {
 
 class Machine;
 
-// DOS error codes returned by the services below.
-enum DosError : uint16_t {
-    kDosOk = 0,
-    kDosFileNotFound = 2,
-    kDosPathNotFound = 3,
-    kDosTooManyFiles = 4,
-    kDosAccessDenied = 5,
-    kDosBadHandle = 6,
-    kDosArenaTrashed = 7,
-    kDosNoMemory = 8,
-    kDosBadBlock = 9,
-};
-
 class Dos {
 public:
+    // Conventional memory is the 640 KB below A000h; the arena is its top `freeConventionalKb`,
+    // at most kMaxFreeConventionalKb (the vector table, the BIOS data and DOS itself lie below).
+    static constexpr uint32_t kMaxFreeConventionalKb = 636;
+
     Dos(Machine& machine, uint32_t freeConventionalKb, std::string gameDir);
     ~Dos();
 
     // --- Names: case-insensitive, "\" as "/", "X:" through the mounts -----------------------
     // Every drive letter means the game directory unless mounted elsewhere.
     void Mount(char drive, std::string hostDir);
-    const std::string& gameDir() const { return gameDir_; }
+    const std::string& gameDir() const { return names_.gameDir(); }
     // The host path a DOS name stands for. Components that exist are matched without regard
-    // to case; the rest are kept as given (for files about to be created).
+    // to case; the rest are kept as given (for files about to be created). Empty for a name
+    // that would leave its drive.
     std::string HostPath(const std::string& dosName) const;
 
     // --- Memory blocks (first fit; one paragraph of header before each block) -----------------
@@ -61,22 +53,28 @@ public:
     DosError Delete(const std::string& name);
     DosError Rename(const std::string& from, const std::string& to);
 
-    // int 21h: AH = 25h, 35h, 30h, 3Ch-42h, 48h-4Ah, 41h, 56h.
+    // --- Clock ------------------------------------------------------------------------------
+    // The time of day in seconds since 1970, running on with virtual time. It starts at the
+    // host's time in real time mode and at a fixed date otherwise, so that fast runs repeat.
+    uint32_t TimeOfDay() const;
+    void SetTimeOfDay(uint32_t secondsSince1970);
+
+    // int 21h: AH = 25h, 2Ah, 2Ch, 30h, 35h, 3Ch-42h, 48h-4Ah, 56h.
     void Service(Regs& regs);
 
 private:
-    struct Block {
-        uint16_t mcb;         // header paragraph; data begins at mcb + 1
-        uint16_t paragraphs;  // size of the data
-        bool used;
-    };
-    void MergeFree();
+    void ServiceFile(Regs& regs);
+    void ServiceMemory(Regs& regs);
+    void ServiceClock(Regs& regs);
+    // An ASCIIZ name in machine memory; false when no terminator comes within DOS's limit.
+    bool NameAt(FarPtr at, std::string* name) const;
 
     Machine& machine_;
-    std::string gameDir_;
-    std::map<char, std::string> mounts_;
-    std::vector<Block> arena_;
-    std::vector<std::FILE*> files_;  // index = handle; null = closed
+    DosNames names_;
+    DosArena arena_;
+    DosFiles files_;
+    uint32_t clockBase_ = 0;      // time of day at clockSetAt_
+    Nanoseconds clockSetAt_ = 0;  // virtual time when the clock was set
 };
 
 }  // namespace machine

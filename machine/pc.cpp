@@ -1,5 +1,6 @@
 #include "machine/pc.h"
 
+#include "machine/dos.h"
 #include "machine/keyboard.h"
 
 namespace machine {
@@ -108,6 +109,8 @@ uint16_t DosSeek(uint16_t handle, int32_t offset, uint8_t whence, uint32_t* posi
     if (position) *position = uint32_t(r.ax) | (uint32_t(r.dx) << 16);
     return 0;
 }
+
+uint32_t DosTime() { return M().dos().TimeOfDay(); }
 
 uint8_t* HostPtr(FarPtr p) { return M().mem().Host(p); }
 uint8_t* HostPtr(uint32_t linear) { return M().mem().Host(linear); }

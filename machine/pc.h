@@ -53,6 +53,9 @@ uint16_t DosSetBlock(uint16_t segment, uint16_t paragraphs, uint16_t* largest); 
 uint16_t DosRead(uint16_t handle, FarPtr dst, uint16_t count, uint16_t* done);
 // AH = 42h.
 uint16_t DosSeek(uint16_t handle, int32_t offset, uint8_t whence, uint32_t* position);
+// The C library's time(): seconds since 1970 by the emulated clock, which runs with virtual
+// time.
+uint32_t DosTime();
 
 // Machine memory.
 uint8_t* HostPtr(FarPtr p);
