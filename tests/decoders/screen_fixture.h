@@ -52,17 +52,22 @@ protected:
     // True when every byte of the video segment outside the window still holds the guard.
     bool GuardIntact() {
         const uint8_t* video = machine_.mem().Host(uint32_t(machine::kVideoSeg) * 16);
-        for (int i = 0; i < 0x10000; ++i) {
-            const int row = i / kPitch - y_;
-            const int col = i % kPitch - x_;
-            const bool inside = i < 200 * kPitch && row >= 0 && row < MovieWindow.height &&
-                                col >= 0 && col < MovieWindow.width;
-            if (!inside && video[i] != kGuard) {
-                ADD_FAILURE() << "guard byte changed at screen offset " << i;
-                return false;
-            }
+        const int first = y_ * kPitch + x_;
+        int checkedTo = 0;  // bytes before this were checked or lie inside the window
+        auto check = [&](int from, int to) {
+            for (int i = from; i < to; ++i)
+                if (video[i] != kGuard) {
+                    ADD_FAILURE() << "guard byte changed at screen offset " << i;
+                    return false;
+                }
+            return true;
+        };
+        for (int row = 0; row < MovieWindow.height; ++row) {
+            const int rowStart = first + row * kPitch;
+            if (!check(checkedTo, rowStart)) return false;
+            checkedTo = rowStart + MovieWindow.width;
         }
-        return true;
+        return check(checkedTo, 0x10000);
     }
 
     machine::Machine machine_{{machine::TimeMode::kManual}};

@@ -1,0 +1,49 @@
+// Encodes one movie frame, given at screen size, in one of the seven frame layouts that the
+// player's decoders draw, or in the smallest of them that gives the picture back exactly.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class FrameLayout {
+    kRaw,
+    kRuns,
+    kRunsWide,
+    kRunsDouble,
+    kMasks,
+    kMasksWide,
+    kMasksDouble,
+    kAuto,  // the smallest of the others that decodes back to the frame exactly
+};
+
+struct EncodedFrame {
+    uint16_t chunkType = 0;
+    std::vector<uint8_t> data;
+};
+
+// A frame the layout cannot carry exactly; the message says where and why.
+class FrameEncodeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Frame chunk data must fit one segment from a pointer whose offset is below 22.
+constexpr size_t kMaxFrameBytes = 0x10000 - 22;
+
+// Command-line names: "raw", "runs", "runs-wide", "runs-double", "masks", "masks-wide",
+// "masks-double", "auto".
+const char* FrameLayoutName(FrameLayout layout);
+std::optional<FrameLayout> FrameLayoutByName(std::string_view name);
+// The names above, separated by ", ", for usage texts.
+std::string FrameLayoutNames();
+
+// `pixels` and `previous` are width x height bytes, row after row; `previous` is the picture
+// the frame is drawn over, or null for a frame that must not depend on it (the first).
+// The wide layouts need pixel pairs (an even width, each even column repeated in the next);
+// the double layouts also need each even row repeated in the next. Throws FrameEncodeError
+// when the layout cannot carry the frame exactly.
+EncodedFrame EncodeFrame(FrameLayout layout, const uint8_t* pixels, const uint8_t* previous,
+                         int width, int height);
