@@ -54,7 +54,9 @@ machine::HostLink& MakeHost(const HostOptions&, machine::Machine& pc) {
 
 int RunGameProgram(int argc, char** argv, const GameEntry& game) {
     const char* program = ProgramName(argc, argv);
-    CommandLine line = ParseCommandLine(argc, argv);
+    // Kept to the end of the process: the game may hold on to its argv in exit handlers.
+    static CommandLine line;
+    line = ParseCommandLine(argc, argv);
     if (!line.error.empty()) return Refuse(program, line.error);
     const HostOptions& options = line.options;
     if (options.help) {

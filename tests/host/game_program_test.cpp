@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "machine/pc.h"
@@ -65,6 +66,18 @@ TEST(GameProgram, UntilAndScriptQuitEndTheGameThroughItsHostExitAtThatTime) {
                     c.message)
             << ::testing::PrintToString(c.args);
     }
+}
+
+int InterruptThenWait(int argc, char** argv) {
+    std::raise(SIGINT);
+    return WaitForever(argc, argv);
+}
+
+// The first retrace after the key is at 14 ms.
+TEST(GameProgram, InterruptKeyEndsTheGameThroughItsHostExitAtTheNextRetrace) {
+    Argv argv({"--speed", "fast"});
+    EXPECT_EXIT(argv.Run({InterruptThenWait, ReportQuitTime}), ::testing::ExitedWithCode(0),
+                "^quit at 14 ms\n$");
 }
 
 std::vector<std::string> gSeenArgs;
