@@ -11,6 +11,7 @@
 #include "host/input_script.h"
 #include "host/interrupt_key.h"
 #include "host/script_player.h"
+#include "machine/dos.h"
 #include "machine/standard_pc.h"
 #include "machine/trace.h"
 
@@ -84,15 +85,12 @@ int RunGameProgram(int argc, char** argv, const GameEntry& game) {
                                        ": cannot write: " + std::strerror(errno));
     }
 
-    // DOS resolves drive letters only to the game directory so far.
-    if (!options.mounts.empty())
-        return Refuse(program, "--mount: other drives are not available in this build yet");
-
     machine::StandardPcConfig config;
     config.machine.timeMode = options.speed;
     config.machine.freeConventionalKb = options.memKb;
     config.machine.gameDir = options.dir;
     machine::Machine& pc = machine::BuildStandardPc(config);
+    for (const MountOption& mount : options.mounts) pc.dos().Mount(mount.drive, mount.dir);
     pc.SetHost(&MakeHost(options, pc));
     pc.AddTimedDevice(&pc.Own<ScriptPlayer>(pc, std::move(script.events)));
     pc.SetQuitHandler(game.exitFromHost);

@@ -5,13 +5,11 @@
 #include <filesystem>
 
 #include "host/decimal.h"
+#include "machine/dos.h"
 
 namespace host {
 
 namespace {
-
-// The low 640 KB also hold the vector table, the BIOS data and DOS itself.
-constexpr uint32_t kMaxFreeConventionalKb = 630;
 
 std::string NeedDirectory(const std::string& dir) {
     std::error_code error;
@@ -47,10 +45,10 @@ std::string SetMount(HostOptions& options, const char* value) {
 }
 
 std::string SetMem(HostOptions& options, const char* value) {
-    std::optional<uint32_t> kb = ParseDecimal(value, kMaxFreeConventionalKb);
+    std::optional<uint32_t> kb = ParseDecimal(value, machine::Dos::kMaxFreeConventionalKb);
     if (!kb)
         return "expected KB of free conventional memory, 0 to " +
-               std::to_string(kMaxFreeConventionalKb);
+               std::to_string(machine::Dos::kMaxFreeConventionalKb);
     options.memKb = *kb;
     return "";
 }

@@ -97,6 +97,39 @@ TEST(GameProgram, GameGetsOnlyItsOwnArgumentsOnTheBuiltMachine) {
     EXPECT_EQ(gSeenMode, machine::TimeMode::kFast);
 }
 
+std::string FirstLine(const char* dosName) {
+    char line[80] = "";
+    if (machine::DosFile* file = machine::Fopen(dosName, "r")) {
+        if (!machine::Fgets(line, sizeof line, file)) line[0] = 0;
+        machine::Fclose(file);
+    }
+    return line;
+}
+
+std::vector<std::string> gSeenLines;
+uint32_t gLargestFreeKb = 0;
+
+int ReadFilesAndMemory(int, char**) {
+    for (const char* name : {"game.txt", "C:\\GAME.TXT", "D:\\Other.Txt", "d:game.txt"})
+        gSeenLines.push_back(FirstLine(name));
+    uint16_t largest = 0;
+    machine::DosAllocMem(0xFFFF, &largest);
+    gLargestFreeKb = uint32_t(largest) * 16 / 1024;
+    return 0;
+}
+
+TEST(GameProgram, GameSeesItsDirectoryMountsAndFreeMemory) {
+    TempDir game, other;
+    WriteFile(game / "GAME.TXT", "game dir\n");
+    WriteFile(other / "other.txt", "mounted\n");
+    Argv argv({"--dir", game.path().string(), "--mount", "d=" + other.path().string(),
+               "--mem", "100"});
+    EXPECT_EQ(argv.Run({ReadFilesAndMemory, ReportQuitTime}), 0);
+    EXPECT_EQ(gSeenLines,
+              (std::vector<std::string>{"game dir\n", "game dir\n", "mounted\n", ""}));
+    EXPECT_EQ(gLargestFreeKb, 100u);
+}
+
 // Stands for the game's ExitHandler, which runs when the game calls exit().
 void TraceExit() { machine::Trace("exit 3"); }
 

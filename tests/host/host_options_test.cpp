@@ -55,7 +55,7 @@ TEST(HostOptions, GoodOptionsAreStoredAndGameArgumentsKeptInOrder) {
         {{"--mount", "d=" + d, "--mount", "E=" + d},
          [&](HostOptions& o) { o.mounts = {{'D', d}, {'E', d}}; }},
         {{"--mem", "0"}, [](HostOptions& o) { o.memKb = 0; }},
-        {{"--mem", "630"}, [](HostOptions& o) { o.memKb = 630; }},
+        {{"--mem", "636"}, [](HostOptions& o) { o.memKb = 636; }},
         {{"-r", "--headless", "-sscene", "plain", "-", "--until", "7", "-^"},
          [](HostOptions& o) {
              o.headless = true;
@@ -99,9 +99,9 @@ TEST(HostOptions, BadOptionsGiveOneMessageNamingOptionAndValue) {
         {{"--mount", "1=."}, "--mount 1=.: expected a drive letter, \"=\" and a directory (C=DIR)"},
         {{"--mount", "C="}, "--mount C=: expected a drive letter, \"=\" and a directory (C=DIR)"},
         {{"--mount", "C=" + missing}, "--mount C=" + missing + ": no such directory"},
-        {{"--mem", "631"}, "--mem 631: expected KB of free conventional memory, 0 to 630"},
+        {{"--mem", "637"}, "--mem 637: expected KB of free conventional memory, 0 to 636"},
         {{"--headless", "--mem", "", "--bogus"},
-         "--mem : expected KB of free conventional memory, 0 to 630"},
+         "--mem : expected KB of free conventional memory, 0 to 636"},
     };
     for (const Case& c : cases) {
         Argv argv(c.args);
