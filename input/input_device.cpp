@@ -1,21 +1,49 @@
 #include "input/input_device.h"
 
+#include "input/joystick_device.h"
+#include "input/keyboard_device.h"
+#include "input/light_gun_board.h"
+#include "input/mouse_device.h"
+#include "input/printer_gun.h"
+
 namespace {
-// Until the devices are wired, every letter installs a device that never fires.
-void NoStart() {}
+
 void NoStop() {}
-int16_t NoTrigger(int16_t*, int16_t*) { return 0; }
-int16_t NoWeaponDown() { return 0; }
+
+constexpr int16_t kKeepGunInUse = -1;
+
+struct DeviceChoice {
+    char letter;
+    InputDeviceSlots slots;
+    int16_t gunInUse;  // kKeepGunInUse leaves it as it was
+};
+
+constexpr InputDeviceSlots kMouse = {MouseStart, MouseStop, MouseTrigger, MouseWeaponDown};
+constexpr InputDeviceSlots kPrinterGun = {GunStart, NoStop, GunTrigger, GunWeaponDown};
+
+const DeviceChoice kDeviceChoices[] = {
+    {'M', kMouse, 0},
+    {'m', kMouse, 0},
+    {'J', {JoystickStart, NoStop, JoystickTrigger, JoystickWeaponDown}, kKeepGunInUse},
+    {'K', {KeyboardStart, NoStop, KeyboardTrigger, KeyboardWeaponDown}, kKeepGunInUse},
+    {'G', kPrinterGun, 1},
+    {'g', kPrinterGun, 1},
+    {'L', {LightGunStart, LightGunStop, LightGunTrigger, LightGunWeaponDown}, kKeepGunInUse},
+};
+
 }  // namespace
 
-InputDeviceSlots InputDevice = {NoStart, NoStop, NoTrigger, NoWeaponDown};
+InputDeviceSlots InputDevice = kMouse;
 int16_t gunInUse = 0;
+int16_t aimX = 0;
+int16_t aimY = 0;
 
 bool SelectInputDevice(char letter) {
-    switch (letter) {
-        case 'M': case 'm': gunInUse = 0; return true;
-        case 'G': case 'g': gunInUse = 1; return true;
-        case 'J': case 'K': case 'L': return true;
-        default: return false;
+    for (const DeviceChoice& choice : kDeviceChoices) {
+        if (choice.letter != letter) continue;
+        InputDevice = choice.slots;
+        if (choice.gunInUse != kKeepGunInUse) gunInUse = choice.gunInUse;
+        return true;
     }
+    return false;
 }

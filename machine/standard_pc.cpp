@@ -5,6 +5,8 @@ namespace machine {
 Machine& BuildStandardPc(const StandardPcConfig& config) {
     // Lives until the process ends: the game's exit handlers still use it.
     auto* pc = new Machine(config.machine);
+    if (config.mouse.present) pc->Own<MouseDriver>(*pc, config.mouse);
+    if (config.joystick.present) pc->Own<Joystick>(*pc);
     return *pc;
 }
 

@@ -3,13 +3,17 @@
 #include <cstdint>
 #include <string>
 
+#include "machine/joystick.h"
 #include "machine/machine.h"
+#include "machine/mouse_driver.h"
 
 namespace machine {
 
 struct StandardPcConfig {
     MachineSettings machine;
     // Each device joins here with its own settings (present or absent, port, IRQ, DMA).
+    MouseSettings mouse;
+    JoystickSettings joystick;
 };
 
 // Makes the current machine and installs the configured devices on it.

@@ -1,0 +1,17 @@
+// Where each game lets a shot leave a hole and where its difficulty marker stands; each game
+// defines the values with its constants.
+#pragma once
+#include <cstdint>
+
+// A shot leaves a hole only inside this area, edges included.
+struct MarkArea {
+    int16_t minX, maxX, minY, maxY;
+};
+extern const MarkArea kMissMarkArea;
+
+// The knife marker's position by difficulty level 1..3; entry 0 is not used.
+struct MarkerPosition {
+    int16_t x, y;
+};
+constexpr int kMarkerLevels = 4;
+extern const MarkerPosition kMarkerPositions[kMarkerLevels];
