@@ -51,6 +51,42 @@ machine::HostLink& MakeHost(const HostOptions&, machine::Machine& pc) {
     return *new HeadlessHost(pc);
 }
 
+// The script's events with the quit of --until among them.
+InputScript LoadEvents(const HostOptions& options) {
+    InputScript script;
+    if (!options.scriptFile.empty()) script = LoadInputScript(options.scriptFile);
+    if (script.error.empty() && options.untilMs) {
+        ScriptEvent quit;
+        quit.at = machine::Nanoseconds(*options.untilMs) * machine::kMillisecond;
+        quit.action = ScriptAction::kQuit;
+        AddScriptEvent(script, quit);
+    }
+    return script;
+}
+
+// Gives what went wrong, or "".
+std::string OpenTrace(const std::string& name) {
+    if (name.empty()) return "";
+    gTraceFile = name == "-" ? stderr : std::fopen(name.c_str(), "w");
+    return gTraceFile ? "" : "--trace " + name + ": cannot write: " + std::strerror(errno);
+}
+
+void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
+                  const GameEntry& game) {
+    machine::StandardPcConfig config;
+    config.machine.timeMode = options.speed;
+    config.machine.freeConventionalKb = options.memKb;
+    config.machine.gameDir = options.dir;
+    machine::Machine& pc = machine::BuildStandardPc(config);
+    for (const MountOption& mount : options.mounts) pc.dos().Mount(mount.drive, mount.dir);
+    pc.SetHost(&MakeHost(options, pc));
+    pc.AddTimedDevice(&pc.Own<ScriptPlayer>(pc, std::move(events)));
+    pc.SetQuitHandler(game.exitFromHost);
+    machine::SetTraceSink(gTraceFile);
+    std::atexit(CloseTrace);
+    CatchInterruptKey();
+}
+
 }  // namespace
 
 int RunGameProgram(int argc, char** argv, const GameEntry& game) {
@@ -59,44 +95,16 @@ int RunGameProgram(int argc, char** argv, const GameEntry& game) {
     static CommandLine line;
     line = ParseCommandLine(argc, argv);
     if (!line.error.empty()) return Refuse(program, line.error);
-    const HostOptions& options = line.options;
-    if (options.help) {
+    if (line.options.help) {
         PrintUsage(program);
         return 0;
     }
+    InputScript script = LoadEvents(line.options);
+    if (!script.error.empty()) return Refuse(program, script.error);
+    if (std::string error = OpenTrace(line.options.traceFile); !error.empty())
+        return Refuse(program, error);
 
-    InputScript script;
-    if (!options.scriptFile.empty()) {
-        script = LoadInputScript(options.scriptFile);
-        if (!script.error.empty()) return Refuse(program, script.error);
-    }
-    if (options.untilMs) {
-        ScriptEvent quit;
-        quit.at = machine::Nanoseconds(*options.untilMs) * machine::kMillisecond;
-        quit.action = ScriptAction::kQuit;
-        AddScriptEvent(script, quit);
-    }
-    if (options.traceFile == "-") {
-        gTraceFile = stderr;
-    } else if (!options.traceFile.empty()) {
-        gTraceFile = std::fopen(options.traceFile.c_str(), "w");
-        if (!gTraceFile)
-            return Refuse(program, "--trace " + options.traceFile +
-                                       ": cannot write: " + std::strerror(errno));
-    }
-
-    machine::StandardPcConfig config;
-    config.machine.timeMode = options.speed;
-    config.machine.freeConventionalKb = options.memKb;
-    config.machine.gameDir = options.dir;
-    machine::Machine& pc = machine::BuildStandardPc(config);
-    for (const MountOption& mount : options.mounts) pc.dos().Mount(mount.drive, mount.dir);
-    pc.SetHost(&MakeHost(options, pc));
-    pc.AddTimedDevice(&pc.Own<ScriptPlayer>(pc, std::move(script.events)));
-    pc.SetQuitHandler(game.exitFromHost);
-    machine::SetTraceSink(gTraceFile);
-    std::atexit(CloseTrace);
-    CatchInterruptKey();
+    StartMachine(line.options, std::move(script.events), game);
     return game.programMain(int(line.gameArgs.size()) - 1, line.gameArgs.data());
 }
 
