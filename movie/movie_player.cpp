@@ -113,7 +113,10 @@ int16_t MovieOpen(const MovieArgs& args) {
     if (player.isPaused) AudioResume();
     player.isPaused = 0;
     ResetStream();
-    if (int16_t located = LocateMovie(name)) return located;
+    if (int16_t located = LocateMovie(name)) {
+        StreamAbandon();  // nothing of a movie that was not found may be played
+        return located;
+    }
     AudioReset();
     player.framesShown = 0;
     PrimeMovie((args.flags & kMovieOpenPreread) != 0, (args.flags & kMovieOpenFadeIn) != 0);
