@@ -125,7 +125,9 @@ TEST_F(MovieTest, OpenShowsTheFirstFrameAndStepsShowTheRestInOrder) {
         Bytes expected = RawFramePixels(208, 160, f);
         EXPECT_EQ(ScreenRow(56, 8, 208), Bytes(expected.begin(), expected.begin() + 208)) << f;
         EXPECT_EQ(ScreenRow(56, 167, 208), Bytes(expected.end() - 208, expected.end())) << f;
-        if (f < 3) ASSERT_EQ(StepToNextFrame(), kMovieOk);
+        if (f < 3) {
+            ASSERT_EQ(StepToNextFrame(), kMovieOk);
+        }
     }
     EXPECT_EQ(framesShown_, 4);
     EXPECT_EQ(StepToNextFrame(), kMovieEnded);

@@ -99,7 +99,9 @@ TEST_F(MovieTest, FramesThatWrapAroundTheRingArriveWhole) {
     for (int f = 0; f < 20; ++f) {
         Bytes expected = RawFramePixels(16, 16, f);
         EXPECT_EQ(ScreenRow(0, 199, 16), Bytes(expected.end() - 16, expected.end())) << f;
-        if (f < 19) ASSERT_EQ(StepToNextFrame(), kMovieOk);
+        if (f < 19) {
+            ASSERT_EQ(StepToNextFrame(), kMovieOk);
+        }
     }
     EXPECT_EQ(StepToNextFrame(), kMovieEnded);
 }
