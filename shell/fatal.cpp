@@ -1,12 +1,56 @@
 #include "shell/fatal.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
-char fatalMessage[256];
+#include "draw/timer_tick.h"
+#include "input/input_device.h"
+#include "runner/assets.h"
+#include "shell/game_texts.h"
+#include "shell/run_flags.h"
+#include "shell/shutdown.h"
+
+char fatalMessage[512];
 
 void FatalError(const char* message) {
+    // Timer first, so no tick handler runs while the rest is taken down.
+    if (timerHooked) UnhookTick();
+    if (deviceReady) InputDevice.Stop();
+    if (libraryOpen) CloseLibrary();
+    if (videoModeSet) RestoreTextMode();
+    exitState = kUndone;
     std::fputs(message, stdout);
-    std::fflush(stdout);
-    std::exit(1);
+    ExitProgram(1);
+}
+
+void FatalErrorFormat(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(fatalMessage, sizeof fatalMessage, format, args);
+    va_end(args);
+    FatalError(fatalMessage);
+}
+
+machine::DosFile* OpenOrDie(const char* name, const char* mode, const char* reason) {
+    machine::DosFile* file = machine::Fopen(name, mode);
+    if (!file) FatalErrorFormat("Cannot open file %s, %s\n", name, reason);
+    return file;
+}
+
+void* AllocOrDie(uint16_t size, const char* label) {
+    void* block = std::malloc(size);
+    if (!block) {
+        std::snprintf(fatalMessage, sizeof fatalMessage, kGameTexts.noMemoryFormat, label);
+        FatalError(fatalMessage);
+    }
+    return block;
+}
+
+char* CopyOrDie(const char* text) {
+    size_t length = std::strlen(text);
+    auto* copy = static_cast<char*>(AllocOrDie(uint16_t(length + 1), "strdup"));
+    std::memcpy(copy, text, length + 1);
+    return copy;
 }

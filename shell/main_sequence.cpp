@@ -1,7 +1,85 @@
 #include "shell/main_sequence.h"
 
+#include <cstdio>
 #include <cstdlib>
 
-int ProgramMain(int, char**) { return 0; }
+#include "draw/timer_tick.h"
+#include "input/input_device.h"
+#include "machine/pc.h"
+#include "machine/trace.h"
+#include "runner/assets.h"
+#include "runner/scene_loop.h"
+#include "script/scene_parser.h"
+#include "script/scene_records.h"
+#include "shell/config_file.h"
+#include "shell/game_texts.h"
+#include "shell/options.h"
+#include "shell/run_flags.h"
+#include "shell/settings.h"
+#include "shell/shutdown.h"
 
-void ExitFromHost() { std::exit(0); }
+namespace {
+void ClearNames() {
+    showRects = 0;
+    sceneFileName[0] = '\0';
+    pathPrefix[0] = '\0';
+    bufferFileName = nullptr;
+}
+
+// Tells the player that the program ended where nobody said it would, and waits for a key
+// so that the message can be read before the screen goes back to text mode.
+void ReportUntrappedExit() {
+    std::fprintf(stderr, "Untrapped ERROR, report to %s\nhit any key to exit:",
+                 kGameTexts.makerName);
+    std::fflush(stderr);
+    while (!machine::KbHit()) machine::Idle();
+    machine::GetCh();
+}
+}  // namespace
+
+int ProgramMain(int argc, char** argv) {
+    std::printf("%s\n%s\n", kGameTexts.titleLine, kGameTexts.bannerLine);
+    ClearNames();
+    ReadConfig();
+    if (kGameTexts.readsCommandLine) ReadOptions(argc, argv);
+    std::printf("Loading game, please wait...\n");
+    std::fflush(stdout);
+    ParseSceneFile(sceneFileName);
+    HookTick();
+    timerHooked = 1;
+    LoadAssets(libraryFileName, bufferFileName);
+    InputDevice.Start();
+    std::atexit(ExitHandler);
+    if (deviceReady) RunScenes(startScene);
+
+    // The undo, in the reverse order of what depends on what; it runs whether or not the
+    // scene loop ran.
+    UnhookTick();
+    InputDevice.Stop();
+    CloseLibrary();
+    RestoreTextMode();
+    exitState = kUndone;
+    std::printf("Thank you for playing %s\n", kGameTexts.closingName);
+    std::fflush(stdout);
+    machine::Trace("exit %d", 0);
+    return 0;
+}
+
+void ExitHandler() {
+    if (exitState == kUndone) return;
+    if (timerHooked) UnhookTick();
+    if (deviceReady) InputDevice.Stop();
+    if (libraryOpen) {
+        FadeOutPalette();
+        CloseLibrary();
+    }
+    if (exitState == kRunning) ReportUntrappedExit();
+    if (videoModeSet) RestoreTextMode();
+}
+
+void LeaveByMenu() {
+    exitState = kLeftByMenu;
+    ExitProgram(0);
+}
+
+void ExitFromHost() { LeaveByMenu(); }

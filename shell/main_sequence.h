@@ -1,10 +1,19 @@
-// The game program's entry: the main sequence from the title lines to the closing line.
+// The game program's entry: the main sequence from the title lines to the closing line,
+// and the exit handler that undoes it when the program leaves through exit().
 #pragma once
 
 // Runs the game on the current machine; returns the program's exit status (other ways out
 // end the process through exit()).
 int ProgramMain(int argc, char** argv);
 
+// The player's way out from the in-game menu: the exit handler fades and undoes, and the
+// program ends with status 0.
+[[noreturn]] void LeaveByMenu();
+
 // The host's way out (window closed, Ctrl+C, --until): ends the game as the in-game
 // menu's exit item does.
 [[noreturn]] void ExitFromHost();
+
+// Registered with atexit once the device is started; undoes what start-up did unless the
+// normal end or FatalError already has.
+void ExitHandler();

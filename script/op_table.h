@@ -1,0 +1,38 @@
+// Named-op tables: each game supplies one table per op kind, ended by a null name.
+#pragma once
+#include <cstdint>
+
+#include "script/scene_records.h"
+
+template <typename Op>
+struct OpEntry {
+    const char* name;
+    Op function;
+};
+
+// Names compare without regard to the case of a-z, on the whole name.
+bool NamesMatch(const char* a, const char* b);
+
+// The function of the first entry named `name`, or null at the table's end.
+template <typename Op>
+Op FindOp(const char* name, const OpEntry<Op>* table) {
+    for (; table->name; ++table) {
+        if (NamesMatch(name, table->name)) return table->function;
+    }
+    return nullptr;
+}
+
+// The game's nine tables, in the order of the scene file's keywords.
+struct OpTables {
+    const OpEntry<PtrfbOp>* ptrfb;
+    const OpEntry<RecthitOp>* recthit;
+    const OpEntry<SceneOp>* preop;
+    const OpEntry<ShowmsgOp>* showmsg;
+    const OpEntry<InsopOp>* insop;
+    const OpEntry<WepdwnOp>* wepdwn;
+    const OpEntry<SceneOp>* scnscr;
+    const OpEntry<SceneOp>* nxtfrm;
+    const OpEntry<SceneOp>* nxtscn;
+};
+
+extern const OpTables kOpTables;

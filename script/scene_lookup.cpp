@@ -1,0 +1,70 @@
+#include "script/scene_lookup.h"
+
+#include "script/op_table.h"
+#include "script/scene_errors.h"
+#include "script/scene_tokens.h"
+#include "shell/fatal.h"
+
+Scene* sceneList = nullptr;
+Zone* zoneList = nullptr;
+Zone* globalZoneList = nullptr;
+MsgDataList* msgGroupList = nullptr;
+Scene* startScene = nullptr;
+
+namespace {
+// Only the ASCII letters fold; every other byte must match exactly.
+char FoldLetter(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+}  // namespace
+
+bool NamesMatch(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b) {
+        if (FoldLetter(*a) != FoldLetter(*b)) return false;
+    }
+    return *a == *b;
+}
+
+Scene* FindScene(const char* name, Scene* list) {
+    for (; list; list = list->link) {
+        if (NamesMatch(name, list->name)) return list;
+    }
+    return nullptr;
+}
+
+Zone* FindZone(const char* name, Zone* list) {
+    for (; list; list = list->link) {
+        if (NamesMatch(name, list->name)) return list;
+    }
+    return nullptr;
+}
+
+MsgDataList* FindMsgGroup(const char* name) {
+    for (MsgDataList* group = msgGroupList; group; group = group->link) {
+        if (NamesMatch(name, group->name)) return group;
+    }
+    return nullptr;
+}
+
+MsgData* FindMsgGroupFirst(const char* name) {
+    MsgDataList* group = FindMsgGroup(name);
+    return group ? group->first : nullptr;
+}
+
+Scene* AllocateScene(const char* name, Scene** list) {
+    auto* scene = static_cast<Scene*>(AllocOrDie(sizeof(Scene), "AllocateScene"));
+    *scene = Scene{};
+    scene->name = CopyOrDie(name);
+    scene->link = *list;
+    *list = scene;
+    return scene;
+}
+
+Zone* AllocateZone(const char* name, Zone** list) {
+    auto* zone = static_cast<Zone*>(AllocOrDie(sizeof(Zone), "AllocateZone"));
+    *zone = Zone{};
+    zone->name = CopyOrDie(name);
+    zone->ptrfb = FindOp("DEFAULT", kOpTables.ptrfb);
+    if (!zone->ptrfb) SceneError("Couldn't find default ptrfb function  line %d\n", lineNumber);
+    zone->link = *list;
+    *list = zone;
+    return zone;
+}

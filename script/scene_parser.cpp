@@ -1,0 +1,376 @@
+#include "script/scene_parser.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include "input/input_device.h"
+#include "script/op_table.h"
+#include "script/scene_errors.h"
+#include "script/scene_lookup.h"
+#include "script/scene_records.h"
+#include "script/scene_tokens.h"
+#include "shell/fatal.h"
+
+namespace {
+
+enum TopLevelCode : int16_t { kEnd = 0, kComment, kZone, kScene, kMsg, kStart, kGlobal };
+const KeywordEntry kTopLevelKeywords[] = {
+    {"*", kComment}, {"ZONE", kZone},     {"SCENE", kScene}, {"MSG", kMsg},
+    {"START", kStart}, {"GLOBAL", kGlobal}, {"END", kEnd},     {nullptr, 0},
+};
+
+enum ZoneItemCode : int16_t { kZoneEnd = 0, kZoneNext, kZonePtrfb, kZoneRect };
+const KeywordEntry kZoneKeywords[] = {
+    {";", kZoneEnd}, {"NEXT", kZoneNext}, {"PTRFB", kZonePtrfb}, {"RECT", kZoneRect},
+    {nullptr, 0},
+};
+
+enum SceneItemCode : int16_t {
+    kSceneEnd = 0, kSceneNext, kSceneZones, kScenePreop, kSceneShowmsg, kSceneInsop,
+    kSceneWepdwn, kSceneScnscr, kSceneNxtfrm, kSceneNxtscn, kSceneData, kSceneDiff,
+};
+const KeywordEntry kSceneKeywords[] = {
+    {";", kSceneEnd},         {"NEXT", kSceneNext},     {"ZONES", kSceneZones},
+    {"PREOP", kScenePreop},   {"SHOWMSG", kSceneShowmsg}, {"INSOP", kSceneInsop},
+    {"WEPDWN", kSceneWepdwn}, {"SCNSCR", kSceneScnscr}, {"NXTFRM", kSceneNxtfrm},
+    {"NXTSCN", kSceneNxtscn}, {"DATA", kSceneData},     {"DIFF", kSceneDiff},
+    {nullptr, 0},
+};
+
+// Widening of RECT rectangles for the gun, whose aim is less precise than a mouse.
+constexpr int kGunSlack = 15;
+
+// A parse-time index over a record list, so that a script of a thousand zones is not
+// searched record by record for every reference. The list stays the record of truth.
+template <typename Record>
+class NameIndex {
+public:
+    explicit NameIndex(Record** list) : list_(list) {
+        for (Record* r = *list; r; r = r->link) byName_.emplace(Key(r->name), r);
+    }
+    Record* Find(const char* name) const {
+        auto it = byName_.find(Key(name));
+        return it == byName_.end() ? nullptr : it->second;
+    }
+    Record** list() const { return list_; }
+    void Add(Record* record) { byName_.emplace(Key(record->name), record); }
+
+private:
+    static std::string Key(const char* name) {
+        std::string key(name);
+        for (char& c : key) {
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        }
+        return key;
+    }
+    Record** list_;
+    std::unordered_map<std::string, Record*> byName_;
+};
+
+struct Parser {
+    SceneStream stream;
+    char token[kMaxTokenLength + 1];
+    NameIndex<Scene> scenes{&sceneList};
+    NameIndex<Zone> zones{&zoneList};
+    NameIndex<Zone> globalZones{&globalZoneList};
+};
+
+const char* ReadName(Parser& p, int maxLength, const char* kind) {
+    const char* name = GetString(&p.stream);
+    if (int(std::strlen(name)) > maxLength) {
+        SceneError("%s name longer than %d characters in line %d file %s:%s\n", kind, maxLength,
+                   lineNumber, p.stream.fileName, name);
+    }
+    return name;
+}
+
+Scene* SceneNamed(Parser& p) {
+    const char* name = ReadName(p, kMaxSceneName, "Scene");
+    Scene* scene = p.scenes.Find(name);
+    if (!scene) {
+        scene = AllocateScene(name, p.scenes.list());
+        p.scenes.Add(scene);
+    }
+    return scene;
+}
+
+Zone* ZoneNamed(Parser& p, NameIndex<Zone>& index) {
+    const char* name = ReadName(p, kMaxZoneName, "Zone");
+    Zone* zone = index.Find(name);
+    if (!zone) {
+        zone = AllocateZone(name, index.list());
+        index.Add(zone);
+    }
+    return zone;
+}
+
+// The op a scene item names, or the item's own message when its table has no such name.
+template <typename Op>
+Op SceneItemOp(Parser& p, const OpEntry<Op>* table, const char* kind) {
+    const char* name = GetString(&p.stream);
+    Op op = FindOp(name, table);
+    if (!op) SceneError("Couldn't find %s function %s: line %d\n", kind, name, lineNumber);
+    return op;
+}
+
+template <typename Op>
+Op DefaultOp(const OpEntry<Op>* table, const char* missingMessage) {
+    Op op = FindOp("DEFAULT", table);
+    if (!op) SceneError(missingMessage, lineNumber);
+    return op;
+}
+
+// A number when one can be read from the token's start, else the whole token as text.
+bool ReadNumberOrString(Parser& p, ScriptValue* value) {
+    const char* token = GetString(&p.stream);
+    int32_t number;
+    if (ReadLeadingNumber(token, &number)) {
+        *value = {number, nullptr};
+        return false;
+    }
+    *value = {0, CopyOrDie(token)};
+    return true;
+}
+
+void ParseRect(Parser& p, Zone* zone) {
+    auto* rect = static_cast<NZone*>(AllocOrDie(sizeof(NZone), "NZone"));
+    *rect = NZone{};
+    int32_t x1 = GetInt(&p.stream);
+    int32_t y1 = GetInt(&p.stream);
+    int32_t x2 = GetInt(&p.stream);
+    int32_t y2 = GetInt(&p.stream);
+    if (gunInUse) {
+        x1 -= kGunSlack;
+        y1 -= kGunSlack;
+        x2 += kGunSlack;
+        y2 += kGunSlack;
+    }
+    rect->x1 = int16_t(x1);
+    rect->y1 = int16_t(y1);
+    rect->x2 = int16_t(x2);
+    rect->y2 = int16_t(y2);
+    rect->scene = SceneNamed(p);
+    rect->value = int16_t(GetInt(&p.stream));
+    const char* opName = GetString(&p.stream);
+    rect->recthit = FindOp(opName, kOpTables.recthit);
+    if (!rect->recthit) {
+        SceneError("Couldn't find recthit function %s: line %d\n", opName, lineNumber);
+    }
+    rect->spare = int16_t(GetInt(&p.stream));
+    rect->next = zone->rects;
+    zone->rects = rect;
+}
+
+void ParseZone(Parser& p, NameIndex<Zone>& index) {
+    Zone* zone = ZoneNamed(p, index);
+    zone->firstFrame = uint32_t(GetInt(&p.stream));
+    zone->lastFrame = uint32_t(GetInt(&p.stream));
+    zone->rects = nullptr;
+    zone->next = nullptr;
+    for (;;) {
+        switch (LookupKeyword(&p.stream, p.token, kZoneKeywords)) {
+            case kZoneEnd:
+                return;
+            case kZoneNext:
+                zone->next = ZoneNamed(p, index);
+                break;
+            case kZonePtrfb: {
+                const char* name = GetString(&p.stream);
+                zone->ptrfb = FindOp(name, kOpTables.ptrfb);
+                if (!zone->ptrfb) {
+                    SceneError("Couldn't find ptrfb function %s: line %d\n", name, lineNumber);
+                }
+                break;
+            }
+            case kZoneRect:
+                ParseRect(p, zone);
+                break;
+            default:
+                break;  // not an item of a zone: skipped
+        }
+    }
+}
+
+// A SCENE block defines the scene afresh, even when an earlier block defined it.
+void ResetScene(Scene* scene) {
+    scene->zones = nullptr;
+    scene->next = nullptr;
+    scene->preop = DefaultOp(kOpTables.preop, "Couldn't find preops default : line %d\n");
+    scene->preopData = {};
+    scene->showmsg = DefaultOp(kOpTables.showmsg, "Couldn't find showmsg function : line %d\n");
+    scene->msgGroup = nullptr;
+    scene->insop = DefaultOp(kOpTables.insop, "Couldn't find insop default function : line %d\n");
+    scene->insopData = {};
+    scene->wepdwn =
+        DefaultOp(kOpTables.wepdwn, "Couldn't find wepdwn default function:  line %d\n");
+    scene->scnscrValue = 0;
+    scene->scnscr =
+        DefaultOp(kOpTables.scnscr, "Couldn't find scnscr default function : line %d\n");
+    scene->nxtfrm =
+        DefaultOp(kOpTables.nxtfrm, "Couldn't find nxtfrm default function : line %d\n");
+    scene->nxtscn =
+        DefaultOp(kOpTables.nxtscn, "Couldn't find nxtscn default function : line %d\n");
+    for (int slot = 0; slot < kDataSlots; ++slot) {
+        scene->dataKind[slot] = kDataNotGiven;
+        scene->data[slot] = {};
+    }
+    scene->dataKinds = 0;
+    scene->diff = 0;
+}
+
+void ParseData(Parser& p, Scene* scene) {
+    for (int slot = 0; slot < kDataSlots; ++slot) {
+        const char* token = GetString(&p.stream);
+        if (token[0] == '.') return;
+        int32_t number;
+        if (ReadLeadingNumber(token, &number)) {
+            scene->dataKind[slot] = kDataNumber;
+            scene->data[slot] = {number, nullptr};
+        } else {
+            scene->dataKind[slot] = kDataString;
+            scene->data[slot] = {0, CopyOrDie(token)};
+        }
+    }
+}
+
+void ParseScene(Parser& p) {
+    Scene* scene = SceneNamed(p);
+    scene->firstFrame = uint32_t(GetInt(&p.stream));
+    scene->lastFrame = uint32_t(GetInt(&p.stream));
+    ResetScene(scene);
+    for (;;) {
+        switch (LookupKeyword(&p.stream, p.token, kSceneKeywords)) {
+            case kSceneEnd:
+                return;
+            case kSceneNext:
+                scene->next = SceneNamed(p);
+                break;
+            case kSceneZones:
+                scene->zones = ZoneNamed(p, p.zones);
+                break;
+            case kScenePreop:
+                scene->preop = SceneItemOp(p, kOpTables.preop, "preops");
+                if (ReadNumberOrString(p, &scene->preopData)) scene->dataKinds |= kPreopDataIsString;
+                break;
+            case kSceneShowmsg: {
+                scene->showmsg = SceneItemOp(p, kOpTables.showmsg, "showmsg");
+                const char* group = GetString(&p.stream);
+                scene->msgGroup = FindMsgGroupFirst(group);
+                if (!scene->msgGroup) {
+                    SceneError("Couldn't find showmsg group %s: line %d\n", group, lineNumber);
+                }
+                break;
+            }
+            case kSceneInsop:
+                scene->insop = SceneItemOp(p, kOpTables.insop, "insop");
+                if (ReadNumberOrString(p, &scene->insopData)) scene->dataKinds |= kInsopDataIsString;
+                break;
+            case kSceneWepdwn:
+                scene->wepdwn = SceneItemOp(p, kOpTables.wepdwn, "wepdwn");
+                break;
+            case kSceneScnscr:
+                scene->scnscr = SceneItemOp(p, kOpTables.scnscr, "scnscr");
+                scene->scnscrValue = GetInt(&p.stream);
+                break;
+            case kSceneNxtfrm:
+                scene->nxtfrm = SceneItemOp(p, kOpTables.nxtfrm, "nxtfrm");
+                break;
+            case kSceneNxtscn:
+                scene->nxtscn = SceneItemOp(p, kOpTables.nxtscn, "nxtscn");
+                break;
+            case kSceneData:
+                ParseData(p, scene);
+                break;
+            case kSceneDiff:
+                scene->diff = GetInt(&p.stream);
+                break;
+            default:
+                break;  // not an item of a scene: skipped
+        }
+    }
+}
+
+void ParseMsg(Parser& p) {
+    const char* name = GetString(&p.stream);
+    MsgDataList* group = FindMsgGroup(name);
+    if (!group) {
+        group = static_cast<MsgDataList*>(AllocOrDie(sizeof(MsgDataList), "MsgDataList"));
+        *group = {CopyOrDie(name), nullptr, msgGroupList};
+        msgGroupList = group;
+    }
+    for (;;) {
+        const char* token = GetString(&p.stream);
+        // Any token that begins with END, in any letter case, ends the messages.
+        if (NamesMatch(std::string(token).substr(0, 3).c_str(), "END")) return;
+        auto* message = static_cast<MsgData*>(AllocOrDie(sizeof(MsgData), "MsgData"));
+        message->text = CopyOrDie(token);
+        message->first = GetInt(&p.stream);
+        message->second = GetInt(&p.stream);
+        message->next = group->first;
+        group->first = message;
+    }
+}
+
+// Reports every scene and zone that was named but never defined, and a missing START, on
+// standard error; true when there was anything to report.
+bool CheckReferences() {
+    bool found = false;
+    if (!startScene) {
+        std::fputs("No startscene specified\n", stderr);
+        found = true;
+    }
+    for (Scene* scene = sceneList; scene; scene = scene->link) {
+        if (scene->firstFrame == 0) {
+            std::fprintf(stderr, "scene %s has been referenced, but not initd\n", scene->name);
+            found = true;
+        }
+    }
+    for (Zone* zone = zoneList; zone; zone = zone->link) {
+        if (zone->firstFrame == 0) {
+            std::fprintf(stderr, "zone %s has been referenced, but not initd\n", zone->name);
+            found = true;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+void ParseSceneFile(const char* fileName) {
+    auto* p = new Parser;
+    OpenSceneStream(&p->stream, OpenOrDie(fileName, "r", "Scene File"), fileName);
+    for (;;) {
+        int16_t code = LookupKeyword(&p->stream, p->token, kTopLevelKeywords);
+        if (code == kEnd) break;
+        switch (code) {
+            case kComment:
+                SkipCommentLine(&p->stream);
+                ++lineNumber;
+                break;
+            case kZone:
+                ParseZone(*p, p->zones);
+                break;
+            case kScene:
+                ParseScene(*p);
+                break;
+            case kMsg:
+                ParseMsg(*p);
+                break;
+            case kStart:
+                startScene = SceneNamed(*p);
+                break;
+            case kGlobal:
+                ParseZone(*p, p->globalZones);
+                break;
+            default:
+                SceneError("Bad syntax in line %d file %s:%s\n", lineNumber, fileName, p->token);
+        }
+    }
+    machine::Fclose(p->stream.file);
+    delete p;
+    if (CheckReferences()) {
+        SceneError("Uninitialized structures encountered in %s\n", fileName);
+    }
+}

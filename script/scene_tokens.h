@@ -1,0 +1,43 @@
+// The scene file's tokens: runs of bytes between blanks, tabs and line feeds, read from a
+// text-mode stream and unscrambled when the game's files are scrambled.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "machine/stdio.h"
+
+constexpr int kMaxTokenLength = 255;
+
+// The open scene file, read a block at a time.
+struct SceneStream {
+    machine::DosFile* file;
+    const char* fileName;  // for messages
+    uint8_t buffer[4096];
+    size_t position;
+    size_t end;
+};
+
+struct KeywordEntry {
+    const char* name;
+    int16_t code;
+};
+
+// Counts the line feeds read so far, from 1; messages quote it.
+extern int lineNumber;
+
+void OpenSceneStream(SceneStream* stream, machine::DosFile* file, const char* fileName);
+
+// The next token, in a shared buffer valid until the next call. The end of the file
+// before a token or right after one is fatal.
+char* GetString(SceneStream* stream);
+// The next token's leading signed decimal number; fatal when it has none.
+int32_t GetInt(SceneStream* stream);
+// Reads a token into `token` (room for 256 bytes) and returns the code of the first
+// keyword it names, or -1.
+int16_t LookupKeyword(SceneStream* stream, char* token, const KeywordEntry* table);
+// Skips the rest of a comment line: up to 254 bytes, through its line feed.
+void SkipCommentLine(SceneStream* stream);
+
+// Reads an optional sign and at least one digit from the start of the text; what follows
+// is ignored. Out-of-range values saturate.
+bool ReadLeadingNumber(const char* text, int32_t* number);
