@@ -1,0 +1,27 @@
+// Game directories for the programs' tests: a configuration file and a scene file.
+#pragma once
+#include <string>
+
+#include "tests/support/program_run.h"
+
+namespace test_support {
+
+struct ConfigLines {
+    std::string first = "P";  // "S..." for scrambled files
+    std::string library = "game.lib";
+    std::string scene = "game.scn";
+    std::string buffer = "";
+    std::string device = "M";
+    std::string sound = "A220 I7 D1 T6";
+    std::string prefix = "";
+};
+
+inline std::string ConfigText(const ConfigLines& c) {
+    return c.first + "\r\n" + c.library + "\r\n" + c.scene + "\r\n" + c.buffer + "\r\n" +
+           c.device + "\r\n" + c.sound + "\r\n" + c.prefix + "\r\n";
+}
+
+// The smallest script that parses.
+inline const char kMinimalScene[] = "SCENE scene1 1 100\n;\nSTART scene1\nEND\n";
+
+}  // namespace test_support

@@ -1,0 +1,89 @@
+// Runs a game program headless in a directory of the test's own, and keeps what it wrote.
+#pragma once
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+// A fresh directory, removed with everything in it at the end of the test.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dusk-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TempDir() { std::filesystem::remove_all(path_); }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path_ / name, std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(path_ / name, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct ProgramResult {
+    int status = -1;  // exit status, or -1 when the program did not exit normally
+    std::string out;
+    std::string err;
+    std::string trace;
+};
+
+// Runs DUSK_BIN_DIR/program headless and fast on game directory `dir` with the game's own
+// arguments after the host's; `script` (if not empty) is played as the input script.
+inline ProgramResult RunProgram(const std::string& program, const TempDir& dir,
+                                const std::vector<std::string>& gameArgs = {},
+                                const std::string& script = "") {
+    TempDir outputs;
+    std::vector<std::string> args = {std::string(DUSK_BIN_DIR) + "/" + program, "--headless",
+                                     "--speed", "fast", "--dir", dir.path().string(),
+                                     "--trace", outputs.File("trace")};
+    if (!script.empty()) {
+        outputs.Write("script", script);
+        args.push_back("--script");
+        args.push_back(outputs.File("script"));
+    }
+    args.insert(args.end(), gameArgs.begin(), gameArgs.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    pid_t child = fork();
+    if (child == 0) {
+        int out = open(outputs.File("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = open(outputs.File("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 1);
+        dup2(err, 2);
+        if (chdir(dir.path().c_str()) != 0) _exit(126);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int wstatus = 0;
+    waitpid(child, &wstatus, 0);
+    ProgramResult result;
+    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    result.out = outputs.Read("out");
+    result.err = outputs.Read("err");
+    result.trace = outputs.Read("trace");
+    return result;
+}
+
+}  // namespace test_support
