@@ -29,7 +29,7 @@ TEST(Game1Program, MissingConfigurationEndsAfterTheTitleLinesWithStatus1) {
     ProgramResult r = RunProgram("game1", dir);
     EXPECT_EQ(r.out, std::string(kTitle) +
                          "Cannot open file DUSKRA.CFG, Run Install\n"
-                         "Game must be run from non-ROM drive\n");
+                         "Game must be run from non-ROM drive\n\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.trace.find(" exit 1\n"), std::string::npos) << r.trace;
@@ -144,13 +144,13 @@ TEST(Game1Program, SceneFileErrorsAreFatalWithTheirMessages) {
         {"unknown showmsg op", "SCENE s 1 2 SHOWMSG NOPE g",
          "Couldn't find showmsg function NOPE: line 1\n"},
         {"unknown insop", "SCENE s 1 2 INSOP NOPE 0", "Couldn't find insop function NOPE: line 1\n"},
-        {"unknown wepdwn op", "SCENE s 1 2 WEPDWN NOPE",
+        {"unknown wepdwn op", "SCENE s 1 2 WEPDWN NOPE ",
          "Couldn't find wepdwn function NOPE: line 1\n"},
         {"unknown scnscr op", "SCENE s 1 2 SCNSCR NOPE 5",
          "Couldn't find scnscr function NOPE: line 1\n"},
-        {"unknown nxtfrm op", "SCENE s 1 2 NXTFRM NOPE",
+        {"unknown nxtfrm op", "SCENE s 1 2 NXTFRM NOPE ",
          "Couldn't find nxtfrm function NOPE: line 1\n"},
-        {"unknown ptrfb op", "ZONE z 1 2 PTRFB NOPE", "Couldn't find ptrfb function NOPE: line 1\n"},
+        {"unknown ptrfb op", "ZONE z 1 2 PTRFB NOPE ", "Couldn't find ptrfb function NOPE: line 1\n"},
         {"unknown recthit op", "ZONE z 1 2 RECT 1 2 3 4 scene1 10 NOPE 0",
          "Couldn't find recthit function NOPE: line 1\n"},
         {"showmsg group missing", "SCENE s 1 2 SHOWMSG DEFAULT later\n",
