@@ -1,5 +1,7 @@
 #include "machine/standard_pc.h"
 
+#include "machine/dma.h"
+
 namespace machine {
 
 Machine& BuildStandardPc(const StandardPcConfig& config) {
@@ -7,6 +9,8 @@ Machine& BuildStandardPc(const StandardPcConfig& config) {
     auto* pc = new Machine(config.machine);
     if (config.mouse.present) pc->Own<MouseDriver>(*pc, config.mouse);
     if (config.joystick.present) pc->Own<Joystick>(*pc);
+    auto& dma = pc->Own<DmaController>(*pc);
+    InstallSoundBlaster(*pc, dma, config.soundBlaster);
     return *pc;
 }
 

@@ -6,6 +6,7 @@
 #include "machine/joystick.h"
 #include "machine/machine.h"
 #include "machine/mouse_driver.h"
+#include "machine/sound_blaster.h"
 
 namespace machine {
 
@@ -14,6 +15,7 @@ struct StandardPcConfig {
     // Each device joins here with its own settings (present or absent, port, IRQ, DMA).
     MouseSettings mouse;
     JoystickSettings joystick;
+    SoundBlasterConfig soundBlaster;
 };
 
 // Makes the current machine and installs the configured devices on it.

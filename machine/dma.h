@@ -1,0 +1,55 @@
+// 8237 DMA controller of the PC's 8-bit channels 0-3 (ports 00h-0Fh) with their page
+// registers (87h, 83h, 81h, 82h). A device on a channel asks for one transfer at a time.
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "machine/port_device.h"
+
+namespace machine {
+
+class Machine;
+
+class DmaController final : public PortDevice {
+public:
+    static constexpr int kChannels = 4;
+    static constexpr uint16_t kPagePorts[kChannels] = {0x87, 0x83, 0x81, 0x82};
+
+    explicit DmaController(Machine& machine);
+    ~DmaController() override;
+    uint8_t Read(uint16_t port) override;               // 00h-08h, page ports
+    void Write(uint16_t port, uint8_t value) override;  // 00h-0Fh, page ports
+
+    struct Cycle {
+        uint8_t toDevice;    // the memory byte of a read transfer; FFh otherwise
+        bool terminalCount;  // this was the last transfer of the programmed count
+    };
+    // The device on `channel` asks for one transfer; `fromDevice` is its byte for a write
+    // transfer. Nothing happens while the channel is masked.
+    std::optional<Cycle> Transfer(int channel, uint8_t fromDevice = 0xFF);
+
+    bool Masked(int channel) const { return channels_[channel & 3].masked; }
+    // The 20-bit address the channel transfers next.
+    uint32_t CurrentAddress(int channel) const;
+    uint16_t CurrentCount(int channel) const { return channels_[channel & 3].currentCount; }
+
+private:
+    struct Channel {
+        uint16_t baseAddress = 0, currentAddress = 0;
+        uint16_t baseCount = 0, currentCount = 0;
+        uint8_t page = 0;
+        uint8_t mode = 0;
+        bool masked = true;  // every channel is masked after power-on
+    };
+    // The next byte of a 16-bit register: low byte first, as the flip-flop says.
+    void WriteRegisterByte(uint16_t& base, uint16_t& current, uint8_t value);
+    uint8_t ReadRegisterByte(uint16_t value);
+    void MasterClear();
+
+    Machine& machine_;
+    Channel channels_[kChannels];
+    bool highByte_ = false;  // the byte-pointer flip-flop
+    uint8_t status_ = 0;     // terminal-count bits 0-3, cleared when read
+};
+
+}  // namespace machine
