@@ -20,6 +20,11 @@ void RestoreFlags(uint16_t flags) { M().RestoreFlags(flags); }
 
 void Idle() { M().Idle(); }
 
+void SpinLoop(uint32_t passes) {
+    constexpr Nanoseconds kLoopPassCost = 250;  // a few clocks of a 386 for one pass
+    M().Charge(Nanoseconds(passes) * kLoopPassCost);
+}
+
 void Int86(uint8_t vector, Regs& regs) { M().SoftwareInterrupt(vector, regs); }
 
 FarPtr HandlerAddress(std::function<void(Regs&)> handler, const char* name) {

@@ -35,6 +35,8 @@ private:
 
 // A busy wait's turn: on the PC the processor kept taking interrupts while it spun.
 void Idle();
+// An empty counting loop of so many passes: its time is the processor's, at a 386's pace.
+void SpinLoop(uint32_t passes);
 
 void Int86(uint8_t vector, Regs& regs);
 
