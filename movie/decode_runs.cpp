@@ -24,43 +24,53 @@ struct CodeStream {
     const uint8_t* end;
 };
 
+bool AllLiterals(const uint8_t* codes) {
+    uint64_t eight;
+    std::memcpy(&eight, codes, sizeof eight);
+    return (eight & kAllLiterals) == kAllLiterals;
+}
+
 // Decodes one row of codes into `dst` (and `below`, when set) with `width` screen pixels to
-// fill. False when the stream ran out before the row was done.
-template <int Scale>
+// fill. False when the stream ran out before the row was done. `Checked` is false when the
+// stream surely holds the whole row (a code takes at most two bytes and covers at least one
+// pixel) and the batch look-ahead.
+template <int Scale, bool Checked>
 bool DecodeRunRow(uint8_t* dst, uint8_t* below, int width, CodeStream& in) {
-    uint8_t line[kLiteralBatch * Scale];
+    const uint8_t* next = in.next;
+    const uint8_t* const end = in.end;
     int x = 0;
     while (x < width) {
-        // Film detail is mostly literals: take eight at a time when they are.
-        if (in.end - in.next >= kLiteralBatch && width - x >= kLiteralBatch * Scale) {
-            uint64_t codes;
-            std::memcpy(&codes, in.next, sizeof codes);
-            if ((codes & kAllLiterals) == kAllLiterals) {
-                WidenPixels<Scale>(line, in.next, kLiteralBatch);
+        if (Checked && next == end) return false;
+        const uint8_t code = *next;
+        if (code >= 128) {
+            // Film detail is mostly literals: take eight at a time when they are.
+            if ((!Checked || end - next >= kLiteralBatch) && width - x >= kLiteralBatch * Scale &&
+                AllLiterals(next)) {
+                uint8_t line[kLiteralBatch * Scale];
+                WidenPixels<Scale>(line, next, kLiteralBatch);
                 PutLine(dst + x, below ? below + x : nullptr, line, sizeof line);
-                in.next += kLiteralBatch;
+                next += kLiteralBatch;
                 x += kLiteralBatch * Scale;
                 continue;
             }
-        }
-        if (in.next == in.end) return false;
-        const uint8_t code = *in.next++;
-        if (code >= 128) {
-            const int n = std::min(Scale, width - x);
-            WidenPixels<Scale>(line, &code, 1);
-            PutLine(dst + x, below ? below + x : nullptr, line, size_t(n));
-            x += n;
+            const size_t n = size_t(std::min(Scale, width - x));
+            FillPixels(dst + x, code, n);
+            if (below) FillPixels(below + x, code, n);
+            ++next;
+            x += int(n);
             continue;
         }
-        if (in.next == in.end) return false;
-        const uint8_t value = *in.next++;
+        if (Checked && end - next < 2) return false;
+        const uint8_t value = next[1];
+        next += 2;
         const int n = std::min((code + 2) * Scale, width - x);
         if (value != 0) {
-            std::memset(dst + x, value, size_t(n));
-            if (below) std::memset(below + x, value, size_t(n));
+            FillPixels(dst + x, value, size_t(n));
+            if (below) FillPixels(below + x, value, size_t(n));
         }
         x += n;
     }
+    in.next = next;
     return true;
 }
 
@@ -69,10 +79,14 @@ void DecodeRunFrame(const uint8_t* data, uint32_t length) {
     const WindowTarget window = CurrentWindowTarget();
     constexpr int kRowsPerCodeRow = TwoRows ? 2 : 1;
     CodeStream in{data, data + length};
+    const ptrdiff_t mostRowBytes = 2 * ptrdiff_t(window.width) + kLiteralBatch;
     for (int y = 0; y < window.height; y += kRowsPerCodeRow) {
         uint8_t* dst = window.first + y * window.pitch;
         uint8_t* below = TwoRows && y + 1 < window.height ? dst + window.pitch : nullptr;
-        if (!DecodeRunRow<Scale>(dst, below, window.width, in)) return;
+        const bool done = in.end - in.next >= mostRowBytes
+                              ? DecodeRunRow<Scale, false>(dst, below, window.width, in)
+                              : DecodeRunRow<Scale, true>(dst, below, window.width, in);
+        if (!done) return;
     }
 }
 
