@@ -59,6 +59,7 @@ TEST(EndToEnd, FastRunsWithTheSameScriptGiveTheSameTraceAndOutput) {
     EXPECT_EQ(runs[0].out, runs[1].out);
     EXPECT_EQ(runs[0].err, runs[1].err);
     EXPECT_EQ(traces[0], traces[1]);
+    EXPECT_NE(traces[0].find(" exit "), std::string::npos) << "the game's way out is traced";
 }
 
 TEST(EndToEnd, EveryProgramTellsItsHostOptionsAndRefusesBadOnes) {
