@@ -1,5 +1,6 @@
 # Sourced by ./run and ./test: installs what the build needs, then configures and builds.
-# Usage: dusk_setup [extra cmake options...]; leaves BUILD_DIR set.
+# Usage: dusk_setup [extra cmake options...]; leaves BUILD_DIR and DUSK_JOBS set.
+# DUSK_JOBS caps the parallel build and test jobs (default: every processor).
 
 DUSK_PACKAGES=(build-essential cmake pkg-config libgtest-dev libgmock-dev
                libbenchmark-dev libpng-dev libsdl2-dev libimagequant-dev xvfb xauth)
@@ -22,11 +23,12 @@ dusk_setup() {
     local root
     root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
     BUILD_DIR="${BUILD_DIR:-$root/build}"
+    DUSK_JOBS="${DUSK_JOBS:-$(nproc)}"
     dusk_install_missing || { echo "could not install the build's packages" >&2; return 1; }
     local werror=OFF
     [ -n "${CI:-}" ] && werror=ON
     if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
         cmake -S "$root" -B "$BUILD_DIR" -DDUSK_WERROR=$werror "$@" >&2 || return 1
     fi
-    cmake --build "$BUILD_DIR" -j "$(nproc)" >&2 || return 1
+    cmake --build "$BUILD_DIR" -j "$DUSK_JOBS" >&2 || return 1
 }
