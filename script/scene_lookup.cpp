@@ -17,10 +17,13 @@ char FoldLetter(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : 
 }  // namespace
 
 bool NamesMatch(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b) {
-        if (FoldLetter(*a) != FoldLetter(*b)) return false;
+    for (;; ++a, ++b) {
+        if (*a == *b) {
+            if (*a == '\0') return true;
+        } else if (FoldLetter(*a) != FoldLetter(*b)) {
+            return false;
+        }
     }
-    return *a == *b;
 }
 
 Scene* FindScene(const char* name, Scene* list) {

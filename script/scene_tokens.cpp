@@ -15,25 +15,27 @@ constexpr int kCommentBytes = 254;
 
 char tokenBuffer[kMaxTokenLength + 1];
 
-bool IsSeparator(int c) { return c == ' ' || c == '\t' || c == '\n'; }
+// Blank, tab and line feed, tested with one compare for the bytes that are none of them.
+inline bool IsSeparator(int c) { return c <= ' ' && (c == ' ' || c == '\t' || c == '\n'); }
+
+bool Refill(SceneStream* stream) {
+    stream->end = machine::Fread(stream->buffer, 1, sizeof stream->buffer, stream->file);
+    stream->position = 0;
+    return stream->end != 0;
+}
 
 // The file's next byte as stored, or kEnd.
-int ReadRawByte(SceneStream* stream) {
-    if (stream->position == stream->end) {
-        stream->end = machine::Fread(stream->buffer, 1, sizeof stream->buffer, stream->file);
-        stream->position = 0;
-        if (stream->end == 0) return kEnd;
-    }
+inline int ReadRawByte(SceneStream* stream) {
+    if (stream->position == stream->end && !Refill(stream)) return kEnd;
     return stream->buffer[stream->position++];
 }
 
 // The next byte the tokens are made of. A stored FFh ends the data, as the end of the file
-// does; the test comes before unscrambling.
-int ReadByte(SceneStream* stream) {
+// does; the test comes before unscrambling (which leaves line feeds as they are).
+inline int ReadByte(SceneStream* stream) {
     int c = ReadRawByte(stream);
     if (c == kEnd || c == 0xFF) return kEnd;
-    if (scrambledFiles && c != '\n') c = ScrambleByte(uint8_t(c));
-    return c;
+    return scrambledFiles ? ScrambleByte(uint8_t(c)) : c;
 }
 
 [[noreturn]] void EarlyEnd() { SceneError("GetString: Early EOF at line %d\n", lineNumber); }
@@ -53,12 +55,8 @@ char* GetString(SceneStream* stream) {
         if (c == '\n') ++lineNumber;
     }
     int length = 0;
-    for (;;) {
+    for (; !IsSeparator(c); c = ReadByte(stream)) {
         if (c == kEnd) EarlyEnd();
-        if (IsSeparator(c)) {
-            if (c == '\n') ++lineNumber;
-            break;
-        }
         // A NUL would cut the name short; a longer run than the buffer holds is no token
         // a scene file has. Both mean a damaged file.
         if (c == 0) SceneError("NUL byte in line %d file %s\n", lineNumber, stream->fileName);
@@ -67,8 +65,8 @@ char* GetString(SceneStream* stream) {
                        lineNumber, stream->fileName);
         }
         tokenBuffer[length++] = char(c);
-        c = ReadByte(stream);
     }
+    if (c == '\n') ++lineNumber;
     tokenBuffer[length] = '\0';
     return tokenBuffer;
 }
