@@ -74,8 +74,11 @@ void RefreshRunList(int16_t x, int16_t y, const uint8_t* image, uint8_t* save, u
     uint8_t* screen = ScreenBytes(segment);
     if (!screen) return;
     int32_t base = Origin(x, y);
+    // Walks the two lists in step, and only as far as the save buffer holds the image's
+    // records: a save that was refused is an empty list and takes nothing.
     for (const uint8_t* rec = image; uint16_t n = Word(rec);
          rec += kHeaderBytes + n, save += kHeaderBytes + n) {
+        if (Word(save) != n || Word(save + 2) != Word(rec + 2)) return;
         VisiblePart part = Visible(base, Word(rec + 2), n);
         const uint8_t* pixels = rec + kHeaderBytes + part.first;
         uint8_t* background = save + kHeaderBytes + part.first;

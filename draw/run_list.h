@@ -23,6 +23,7 @@ int16_t SaveAndDrawRunList(int16_t x, int16_t y, const uint8_t* image, uint8_t* 
 
 // Keeps an image on top of a background that changed underneath (a film frame decoded under
 // it): where a screen byte differs from the image's pixel, that byte is the new background;
-// it goes into the save buffer and the pixel is drawn again. `save` must be the buffer that
-// SaveAndDrawRunList filled for this image.
+// it goes into the save buffer and the pixel is drawn again. `save` is the buffer that
+// SaveAndDrawRunList filled for this image; where its records stop matching the image's, the
+// refresh stops.
 void RefreshRunList(int16_t x, int16_t y, const uint8_t* image, uint8_t* save, uint16_t segment);

@@ -95,6 +95,11 @@ TEST_F(RunListTest, SaveThatDoesNotFitIsRefusedAndDrawsNothing) {
     EXPECT_EQ(Snapshot(), before);
     DrawRunList(10, 10, save.data(), kScreenSegment);  // the buffer is an empty list
     EXPECT_EQ(Snapshot(), before);
+    // Refreshing the refused picture, as the cursor's redraw would, takes nothing either.
+    std::vector<uint8_t> savedBefore = save;
+    RefreshRunList(10, 10, image.data(), save.data(), kScreenSegment);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(save, savedBefore);
 }
 
 struct EdgeCase {
