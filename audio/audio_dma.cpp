@@ -68,8 +68,8 @@ int16_t CardCheck() {
     int16_t probe = SoundProbe();
     if (probe == 0) return -1;
     if (SoundIrqTest() == 0) return -2;
-    if (probe == kProbeFm) return -4;
-    if (probe == kProbeDsp) return -5;
+    if (!(probe & kProbeFm)) return -4;
+    if (!(probe & kProbeDsp)) return -5;
     return 0;
 }
 

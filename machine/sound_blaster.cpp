@@ -46,8 +46,9 @@ constexpr CommandShape kCommands[] = {
 
 }  // namespace
 
-SoundBlasterDsp::SoundBlasterDsp(Machine& machine, DmaController& dma, const DspWiring& wiring)
-    : machine_(machine), dma_(dma), wiring_(wiring) {
+SoundBlasterDsp::SoundBlasterDsp(Machine& machine, DmaController& dma, const DspWiring& wiring,
+                                 bool identifies)
+    : machine_(machine), dma_(dma), wiring_(wiring), identifies_(identifies) {
     machine_.ClaimPorts(uint16_t(wiring_.base + kReset), uint16_t(wiring_.base + kReset), this);
     machine_.ClaimPorts(uint16_t(wiring_.base + kReadData), uint16_t(wiring_.base + kReadStatus),
                         this);
@@ -155,7 +156,7 @@ void SoundBlasterDsp::Execute() {
             speakerOn_ = false;
             break;
         case kIdentify:
-            output_.push_back(uint8_t(~args_[0]));
+            output_.push_back(identifies_ ? uint8_t(~args_[0]) : args_[0]);
             break;
         case kRaiseIrq:
             testIrqAt_ = machine_.Now() + kTestIrqDelay;
@@ -221,7 +222,7 @@ SoundBlasterDsp* InstallSoundBlaster(Machine& machine, DmaController& dma,
     constexpr uint16_t kFmIndex = 0x08;
     if (config.fm) machine.Own<FmChip>(machine, uint16_t(config.wiring.base + kFmIndex));
     if (!config.dsp) return nullptr;
-    auto& dsp = machine.Own<SoundBlasterDsp>(machine, dma, config.wiring);
+    auto& dsp = machine.Own<SoundBlasterDsp>(machine, dma, config.wiring, config.dspIdentifies);
     dsp.SetSink(config.sink);
     return &dsp;
 }

@@ -20,19 +20,21 @@ struct DspWiring {
     int dma = 1;
 };
 
-// A card as the machine is built with it: each of its chips can be left out, and its
-// wiring need not be what the game's configuration says.
+// A card as the machine is built with it: each of its chips can be left out, its wiring
+// need not be what the game's configuration says, and a DSP may fail to identify itself.
 struct SoundBlasterConfig {
     bool present = true;
     DspWiring wiring;
     bool dsp = true;
+    bool dspIdentifies = true;
     bool fm = true;
     SoundSink* sink = nullptr;
 };
 
 class SoundBlasterDsp final : public PortDevice, public TimedDevice {
 public:
-    SoundBlasterDsp(Machine& machine, DmaController& dma, const DspWiring& wiring);
+    SoundBlasterDsp(Machine& machine, DmaController& dma, const DspWiring& wiring,
+                    bool identifies = true);
     ~SoundBlasterDsp() override;
     uint8_t Read(uint16_t port) override;               // base + 0Ah, 0Ch, 0Eh
     void Write(uint16_t port, uint8_t value) override;  // base + 6, 0Ch
@@ -59,6 +61,7 @@ private:
     Machine& machine_;
     DmaController& dma_;
     DspWiring wiring_;
+    bool identifies_;
     SoundSink* sink_ = nullptr;
 
     bool inReset_ = false;
