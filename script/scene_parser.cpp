@@ -2,7 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "input/input_device.h"
@@ -42,31 +42,42 @@ const KeywordEntry kSceneKeywords[] = {
 // Widening of RECT rectangles for the gun, whose aim is less precise than a mouse.
 constexpr int kGunSlack = 15;
 
+// Hash and equality of names that ignore the case of a-z, as every name look-up does.
+struct FoldedHash {
+    size_t operator()(std::string_view name) const {
+        size_t hash = 14695981039346656037ull;  // FNV-1a
+        for (char c : name) {
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+            hash = (hash ^ uint8_t(c)) * 1099511628211ull;
+        }
+        return hash;
+    }
+};
+struct FoldedEqual {
+    bool operator()(std::string_view a, std::string_view b) const {
+        return a.size() == b.size() && NamesMatch(a.data(), b.data());
+    }
+};
+
 // A parse-time index over a record list, so that a script of a thousand zones is not
-// searched record by record for every reference. The list stays the record of truth.
+// searched record by record for every reference. The list stays the record of truth; the
+// keys are the records' own name copies.
 template <typename Record>
 class NameIndex {
 public:
     explicit NameIndex(Record** list) : list_(list) {
-        for (Record* r = *list; r; r = r->link) byName_.emplace(Key(r->name), r);
+        for (Record* r = *list; r; r = r->link) byName_.emplace(r->name, r);
     }
     Record* Find(const char* name) const {
-        auto it = byName_.find(Key(name));
+        auto it = byName_.find(name);
         return it == byName_.end() ? nullptr : it->second;
     }
     Record** list() const { return list_; }
-    void Add(Record* record) { byName_.emplace(Key(record->name), record); }
+    void Add(Record* record) { byName_.emplace(record->name, record); }
 
 private:
-    static std::string Key(const char* name) {
-        std::string key(name);
-        for (char& c : key) {
-            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-        }
-        return key;
-    }
     Record** list_;
-    std::unordered_map<std::string, Record*> byName_;
+    std::unordered_map<std::string_view, Record*, FoldedHash, FoldedEqual> byName_;
 };
 
 struct Parser {
@@ -303,7 +314,9 @@ void ParseMsg(Parser& p) {
     for (;;) {
         const char* token = GetString(&p.stream);
         // Any token that begins with END, in any letter case, ends the messages.
-        if (NamesMatch(std::string(token).substr(0, 3).c_str(), "END")) return;
+        char prefix[4] = {};
+        std::strncpy(prefix, token, 3);
+        if (NamesMatch(prefix, "END")) return;
         auto* message = static_cast<MsgData*>(AllocOrDie(sizeof(MsgData), "MsgData"));
         message->text = CopyOrDie(token);
         message->first = GetInt(&p.stream);

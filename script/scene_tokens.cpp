@@ -1,5 +1,6 @@
 #include "script/scene_tokens.h"
 
+#include <array>
 #include <cstring>
 
 #include "script/op_table.h"
@@ -10,7 +11,6 @@
 int lineNumber = 1;
 
 namespace {
-constexpr int kEnd = -1;
 constexpr int kCommentBytes = 254;
 
 char tokenBuffer[kMaxTokenLength + 1];
@@ -18,24 +18,17 @@ char tokenBuffer[kMaxTokenLength + 1];
 // Blank, tab and line feed, tested with one compare for the bytes that are none of them.
 inline bool IsSeparator(int c) { return c <= ' ' && (c == ' ' || c == '\t' || c == '\n'); }
 
+constexpr std::array<uint8_t, 256> MakePlainBytes() {
+    std::array<uint8_t, 256> table{};
+    for (int c = 0; c < 256; ++c) table[c] = uint8_t(c);
+    return table;
+}
+constexpr std::array<uint8_t, 256> kPlainBytes = MakePlainBytes();
+
 bool Refill(SceneStream* stream) {
     stream->end = machine::Fread(stream->buffer, 1, sizeof stream->buffer, stream->file);
     stream->position = 0;
     return stream->end != 0;
-}
-
-// The file's next byte as stored, or kEnd.
-inline int ReadRawByte(SceneStream* stream) {
-    if (stream->position == stream->end && !Refill(stream)) return kEnd;
-    return stream->buffer[stream->position++];
-}
-
-// The next byte the tokens are made of. A stored FFh ends the data, as the end of the file
-// does; the test comes before unscrambling (which leaves line feeds as they are).
-inline int ReadByte(SceneStream* stream) {
-    int c = ReadRawByte(stream);
-    if (c == kEnd || c == 0xFF) return kEnd;
-    return scrambledFiles ? ScrambleByte(uint8_t(c)) : c;
 }
 
 [[noreturn]] void EarlyEnd() { SceneError("GetString: Early EOF at line %d\n", lineNumber); }
@@ -44,31 +37,45 @@ inline int ReadByte(SceneStream* stream) {
 void OpenSceneStream(SceneStream* stream, machine::DosFile* file, const char* fileName) {
     stream->file = file;
     stream->fileName = fileName;
+    stream->decode = scrambledFiles ? kScrambleTable.data() : kPlainBytes.data();
     stream->position = 0;
     stream->end = 0;
     lineNumber = 1;
 }
 
 char* GetString(SceneStream* stream) {
-    int c;
-    while (IsSeparator(c = ReadByte(stream))) {
-        if (c == '\n') ++lineNumber;
-    }
+    const uint8_t* decode = stream->decode;
     int length = 0;
-    for (; !IsSeparator(c); c = ReadByte(stream)) {
-        if (c == kEnd) EarlyEnd();
-        // A NUL would cut the name short; a longer run than the buffer holds is no token
-        // a scene file has. Both mean a damaged file.
-        if (c == 0) SceneError("NUL byte in line %d file %s\n", lineNumber, stream->fileName);
-        if (length == kMaxTokenLength) {
-            SceneError("Token longer than %d characters in line %d file %s\n", kMaxTokenLength,
-                       lineNumber, stream->fileName);
+    for (;;) {
+        if (stream->position == stream->end && !Refill(stream)) EarlyEnd();
+        // The buffer's bytes are walked through locals: every store into the token could
+        // otherwise alias the stream's fields and force a reload per byte.
+        const uint8_t* next = stream->buffer + stream->position;
+        const uint8_t* end = stream->buffer + stream->end;
+        while (next != end) {
+            uint8_t stored = *next++;
+            // A stored FFh ends the data, as the end of the file does, before or right
+            // after a token; the test comes before unscrambling.
+            if (stored == 0xFF) EarlyEnd();
+            int c = decode[stored];
+            if (IsSeparator(c)) {
+                if (c == '\n') ++lineNumber;
+                if (length == 0) continue;
+                stream->position = size_t(next - stream->buffer);
+                tokenBuffer[length] = '\0';
+                return tokenBuffer;
+            }
+            // A NUL would cut the name short; a longer run than the buffer holds is no
+            // token a scene file has. Both mean a damaged file.
+            if (c == 0) SceneError("NUL byte in line %d file %s\n", lineNumber, stream->fileName);
+            if (length == kMaxTokenLength) {
+                SceneError("Token longer than %d characters in line %d file %s\n",
+                           kMaxTokenLength, lineNumber, stream->fileName);
+            }
+            tokenBuffer[length++] = char(c);
         }
-        tokenBuffer[length++] = char(c);
+        stream->position = stream->end;
     }
-    if (c == '\n') ++lineNumber;
-    tokenBuffer[length] = '\0';
-    return tokenBuffer;
 }
 
 bool ReadLeadingNumber(const char* text, int32_t* number) {
@@ -104,7 +111,7 @@ int16_t LookupKeyword(SceneStream* stream, char* token, const KeywordEntry* tabl
 
 void SkipCommentLine(SceneStream* stream) {
     for (int read = 0; read < kCommentBytes; ++read) {
-        int c = ReadRawByte(stream);
-        if (c == kEnd || c == '\n') return;
+        if (stream->position == stream->end && !Refill(stream)) return;
+        if (stream->buffer[stream->position++] == '\n') return;
     }
 }

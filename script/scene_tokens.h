@@ -11,7 +11,8 @@ constexpr int kMaxTokenLength = 255;
 // The open scene file, read a block at a time.
 struct SceneStream {
     machine::DosFile* file;
-    const char* fileName;  // for messages
+    const char* fileName;   // for messages
+    const uint8_t* decode;  // unscrambles, or leaves bytes as stored
     uint8_t buffer[4096];
     size_t position;
     size_t end;
