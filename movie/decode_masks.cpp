@@ -56,13 +56,19 @@ bool ApplySpan(const Span& span, int width, ptrdiff_t pitch, MaskStreams& in) {
         span.below ? kMaskGroupFamily<Scale, TwoRows> : kMaskGroupFamily<Scale, false>;
     const int whole =
         span.start >= width ? 0 : std::min(span.groups, (width - span.start) / kGroupWidth);
-    // With room for every pixel of the whole groups, none of them needs a bound check.
-    const bool roomy = in.end - in.pixels >= whole * 8;
-    for (int g = 0; g < whole; ++g) {
-        const uint8_t mask = span.masks[g];
-        if (!roomy && in.end - in.pixels < kMaskPixelCount[mask]) return false;
-        in.pixels = family[mask](span.row + span.start + g * kGroupWidth, pitch, in.pixels);
+    // Of the whole groups, draw those whose pixel bytes are all there (without counting
+    // when there is room for eight bytes a group).
+    int drawable = whole;
+    if (in.end - in.pixels < ptrdiff_t(whole) * 8) {
+        ptrdiff_t left = in.end - in.pixels;
+        for (drawable = 0; drawable < whole && kMaskPixelCount[span.masks[drawable]] <= left;
+             ++drawable)
+            left -= kMaskPixelCount[span.masks[drawable]];
     }
+    if (drawable > 0)
+        in.pixels = family[span.masks[0]](span.row + span.start, span.masks + 1,
+                                          span.masks + drawable, pitch, in.pixels);
+    if (drawable < whole) return false;
     for (int g = whole; g < span.groups; ++g) {
         if (!ApplyClippedGroup<Scale>(span.masks[g], span, span.start + g * kGroupWidth, width,
                                       in))

@@ -1,7 +1,10 @@
 // The 256 straight-line routines of each mask family, one per mask byte, generated at
 // compile time. Member m writes the pixels of the set bits of m (bit 7 the leftmost) from
 // the pixel stream and walks over the clear ones; adjacent set bits move as one block.
-// It returns the pixel stream moved on by one byte per set bit.
+// A span of groups is run by calling the member of its first mask: each member, having
+// drawn its group, jumps through the table to the member of the next mask (a tail call),
+// so the whole span costs one table jump per group and no loop. The last one returns the
+// pixel stream moved on by one byte per set bit of the span.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -10,7 +13,9 @@
 
 #include "movie/pixel_spans.h"
 
-using MaskGroupRoutine = const uint8_t* (*)(uint8_t* dst, ptrdiff_t pitch,
+// `masks` to `masksEnd` are the masks of the groups after this one.
+using MaskGroupRoutine = const uint8_t* (*)(uint8_t* dst, const uint8_t* masks,
+                                            const uint8_t* masksEnd, ptrdiff_t pitch,
                                             const uint8_t* pixels);
 
 // Pixel bytes a group with this mask takes from the pixel stream.
@@ -66,13 +71,21 @@ inline void CopyRun(uint8_t* dst, ptrdiff_t pitch, const uint8_t* pixels) {
     PutLine(at, TwoRows ? at + pitch : nullptr, line, sizeof line);
 }
 
+template <int Scale, bool TwoRows>
+struct Family {
+    static const std::array<MaskGroupRoutine, 256> routines;
+};
+
 template <int Scale, bool TwoRows, int Mask>
-const uint8_t* ApplyGroup(uint8_t* dst, [[maybe_unused]] ptrdiff_t pitch,
-                          const uint8_t* pixels) {
+const uint8_t* ApplyGroup(uint8_t* dst, const uint8_t* masks, const uint8_t* masksEnd,
+                          [[maybe_unused]] ptrdiff_t pitch, const uint8_t* pixels) {
     [&]<size_t... K>(std::index_sequence<K...>) {
         (CopyRun<Scale, TwoRows, kRuns<Mask>.run[K]>(dst, pitch, pixels), ...);
     }(std::make_index_sequence<size_t(kRuns<Mask>.count)>{});
-    return pixels + kMaskPixelCount[Mask];
+    pixels += kMaskPixelCount[Mask];
+    if (masks == masksEnd) return pixels;
+    return Family<Scale, TwoRows>::routines[*masks](dst + 8 * Scale, masks + 1, masksEnd, pitch,
+                                                      pixels);
 }
 
 template <int Scale, bool TwoRows, size_t... Mask>
@@ -80,10 +93,14 @@ constexpr std::array<MaskGroupRoutine, 256> MakeFamily(std::index_sequence<Mask.
     return {&ApplyGroup<Scale, TwoRows, int(Mask)>...};
 }
 
+template <int Scale, bool TwoRows>
+const std::array<MaskGroupRoutine, 256> Family<Scale, TwoRows>::routines =
+    MakeFamily<Scale, TwoRows>(std::make_index_sequence<256>{});
+
 }  // namespace mask_groups
 
 // A family: `Scale` screen pixels per set bit, and the same pixels on the row below when
 // `TwoRows`. The destination moves on by 8 x Scale pixels per group.
 template <int Scale, bool TwoRows>
-inline constexpr std::array<MaskGroupRoutine, 256> kMaskGroupFamily =
-    mask_groups::MakeFamily<Scale, TwoRows>(std::make_index_sequence<256>{});
+inline const std::array<MaskGroupRoutine, 256>& kMaskGroupFamily =
+    mask_groups::Family<Scale, TwoRows>::routines;

@@ -1,38 +1,25 @@
 // Small pixel moves shared by the frame decoders: copies of a few source pixels that may be
 // widened to two screen pixels each and repeated on the screen row below, and short fills.
 #pragma once
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
-// Four bytes a b c d as the eight bytes a a b b c c d d (in memory order).
-inline uint64_t WidenFour(uint32_t four) {
-    uint64_t v = four;
-    v = (v | v << 16) & 0x0000FFFF0000FFFFull;
-    v = (v | v << 8) & 0x00FF00FF00FF00FFull;
-    return v | v << 8;
-}
-
-// `count` source pixels, each widened to `Scale` screen pixels, into `out`.
+// `count` (at most 8) source pixels, each widened to `Scale` screen pixels, into `out`.
 template <int Scale>
 inline void WidenPixels(uint8_t* out, const uint8_t* pixels, int count) {
     if constexpr (Scale == 1) {
         std::memcpy(out, pixels, size_t(count));
     } else {
-        int i = 0;
-        if constexpr (std::endian::native == std::endian::little) {
-            for (; i + 4 <= count; i += 4) {
-                uint32_t four;
-                std::memcpy(&four, pixels + i, sizeof four);
-                const uint64_t eight = WidenFour(four);
-                std::memcpy(out + 2 * i, &eight, sizeof eight);
-            }
-        }
-        for (; i < count; ++i) {
-            out[2 * i] = pixels[i];
-            out[2 * i + 1] = pixels[i];
-        }
+        // One byte interleave: a b c d ... becomes a a b b c c d d ...
+        using Bytes = uint8_t __attribute__((vector_size(16)));
+        using Words = uint64_t __attribute__((vector_size(16)));
+        uint64_t eight = 0;
+        std::memcpy(&eight, pixels, size_t(count));
+        const Bytes narrow = Bytes(Words{eight, 0});
+        const Bytes wide = __builtin_shufflevector(narrow, narrow, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4,
+                                                   5, 5, 6, 6, 7, 7);
+        std::memcpy(out, &wide, size_t(count) * 2);
     }
 }
 
