@@ -43,7 +43,9 @@ std::string FrameLayoutNames();
 // `pixels` and `previous` are width x height bytes, row after row; `previous` is the picture
 // the frame is drawn over, or null for a frame that must not depend on it (the first).
 // The wide layouts need pixel pairs (an even width, each even column repeated in the next);
-// the double layouts also need each even row repeated in the next. Throws FrameEncodeError
-// when the layout cannot carry the frame exactly.
+// the double layouts also need each even row repeated in the next. The run-length layouts
+// cannot write a value 0, nor a lone value below 128, except by leaving it to `previous`;
+// `auto` then takes another layout. Throws FrameEncodeError, saying where and why, when the
+// layout cannot carry the frame exactly.
 EncodedFrame EncodeFrame(FrameLayout layout, const uint8_t* pixels, const uint8_t* previous,
                          int width, int height);

@@ -24,21 +24,23 @@ struct Step {
     bool skip = false;
 };
 
-// Cells from `start` on that repeat one value (0 not counting: it cannot be written).
-int EqualRun(const FrameCells& cells, int row, int start) {
-    const uint8_t value = cells.Value(start, row);
-    if (value == kSkipValue) return 0;
-    const int last = std::min(cells.columns(), start + kMaxRun);
-    int end = start + 1;
-    while (end < last && cells.Value(end, row) == value) ++end;
-    return end - start;
-}
+// For each cell of the row, how many cells from it on (at most a run's worth) repeat its
+// value (0 not counting: it cannot be written) and how many are unchanged.
+struct RowStretches {
+    std::vector<int> equal;
+    std::vector<int> unchanged;
+};
 
-int UnchangedRun(const FrameCells& cells, int row, int start) {
-    const int last = std::min(cells.columns(), start + kMaxRun);
-    int end = start;
-    while (end < last && cells.Unchanged(end, row)) ++end;
-    return end - start;
+RowStretches StretchesOf(const FrameCells& cells, int row) {
+    const int columns = cells.columns();
+    RowStretches s{std::vector<int>(size_t(columns) + 1), std::vector<int>(size_t(columns) + 1)};
+    for (int i = columns - 1; i >= 0; --i) {
+        const uint8_t value = cells.Value(i, row);
+        const bool sameAsNext = i + 1 < columns && cells.Value(i + 1, row) == value;
+        s.equal[i] = value == kSkipValue ? 0 : sameAsNext ? std::min(s.equal[i + 1] + 1, kMaxRun) : 1;
+        s.unchanged[i] = cells.Unchanged(i, row) ? std::min(s.unchanged[i + 1] + 1, kMaxRun) : 0;
+    }
+    return s;
 }
 
 void EncodeRow(const FrameCells& cells, int row, std::vector<uint8_t>& out) {
@@ -48,12 +50,13 @@ void EncodeRow(const FrameCells& cells, int row, std::vector<uint8_t>& out) {
     auto relax = [&](int from, int to, int cost, bool skip) {
         if (best[from].cost + cost < best[to].cost) best[to] = Step{best[from].cost + cost, from, skip};
     };
+    const RowStretches stretches = StretchesOf(cells, row);
     for (int i = 0; i < columns; ++i) {
         if (best[i].cost == kUnreached) continue;
         if (cells.Value(i, row) >= kFirstLiteral) relax(i, i + 1, 1, false);
-        const int equal = EqualRun(cells, row, i);
+        const int equal = stretches.equal[i];
         for (int n = kMinRun; n <= equal; ++n) relax(i, i + n, 2, false);
-        const int unchanged = UnchangedRun(cells, row, i);
+        const int unchanged = stretches.unchanged[i];
         for (int n = kMinRun; n <= unchanged; ++n) relax(i, i + n, 2, true);
     }
     if (best[columns].cost == kUnreached) {
