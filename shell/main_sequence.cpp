@@ -35,6 +35,14 @@ void ReportUntrappedExit() {
     while (!machine::KbHit()) machine::Idle();
     machine::GetCh();
 }
+
+// The exit handler as registered: on_exit also hands over the status, so an exit that
+// nobody announced (and so traced) still leaves its trace event.
+void ExitHandlerWithStatus(int status, void*) {
+    bool unannounced = exitState == kRunning;
+    ExitHandler();
+    if (unannounced) machine::Trace("exit %d", status);
+}
 }  // namespace
 
 int ProgramMain(int argc, char** argv) {
@@ -49,7 +57,7 @@ int ProgramMain(int argc, char** argv) {
     timerHooked = 1;
     LoadAssets(libraryFileName, bufferFileName);
     InputDevice.Start();
-    std::atexit(ExitHandler);
+    on_exit(ExitHandlerWithStatus, nullptr);
     if (deviceReady) RunScenes(startScene);
 
     // The undo, in the reverse order of what depends on what; it runs whether or not the

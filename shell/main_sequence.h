@@ -14,6 +14,6 @@ int ProgramMain(int argc, char** argv);
 // menu's exit item does.
 [[noreturn]] void ExitFromHost();
 
-// Registered with atexit once the device is started; undoes what start-up did unless the
-// normal end or FatalError already has.
+// Runs at exit once the device is started; undoes what start-up did unless the normal end
+// or FatalError already has.
 void ExitHandler();

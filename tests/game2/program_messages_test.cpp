@@ -10,7 +10,6 @@
 namespace {
 using test_support::ConfigLines;
 using test_support::ConfigText;
-using test_support::kMinimalScene;
 using test_support::ProgramResult;
 using test_support::RunProgram;
 using test_support::TempDir;
@@ -38,8 +37,7 @@ TEST(Game2Program, ReadsItsOwnConfigurationFile) {
 
 TEST(Game2Program, IgnoresItsArgumentsAndRunsToTheClosingLine) {
     TempDir dir;
-    dir.Write("DUSKRA2.CFG", ConfigText({}));
-    dir.Write("game.scn", kMinimalScene);
+    test_support::WriteRunnableGame(dir, "DUSKRA2.CFG");
     ProgramResult r = RunProgram("game2", dir, {"-^", "-sother"});
     EXPECT_EQ(r.out, std::string(kTitle) + kLoading + "Thank you for playing Duskrider II\n");
     EXPECT_EQ(r.err, "");

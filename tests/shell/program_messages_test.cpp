@@ -13,15 +13,16 @@ using test_support::kMinimalScene;
 using test_support::ProgramResult;
 using test_support::RunProgram;
 using test_support::TempDir;
+using test_support::WriteRunnableGame;
 
 const char kTitle[] = "Duskrider Version 2.00\nCopyright (C) Corvanta\n";
 const char kLoading[] = "Loading game, please wait...\n";
 
-ProgramResult RunWithScene(const std::string& scene, const std::string& program = "game1") {
+ProgramResult RunWithScene(const std::string& scene) {
     TempDir dir;
     dir.Write("DUSKRA.CFG", ConfigText({}));
     dir.Write("game.scn", scene);
-    return RunProgram(program, dir);
+    return RunProgram("game1", dir);
 }
 
 TEST(Game1Program, MissingConfigurationEndsAfterTheTitleLinesWithStatus1) {
@@ -37,7 +38,9 @@ TEST(Game1Program, MissingConfigurationEndsAfterTheTitleLinesWithStatus1) {
 
 TEST(Game1Program, ValidFilesRunToTheClosingLine) {
     for (const char* program : {"game1", "game1b"}) {
-        ProgramResult r = RunWithScene(kMinimalScene, program);
+        TempDir dir;
+        WriteRunnableGame(dir, "DUSKRA.CFG");
+        ProgramResult r = RunProgram(program, dir);
         EXPECT_EQ(r.out, std::string(kTitle) + kLoading + "Thank you for playing Duskrider I\n")
             << program;
         EXPECT_EQ(r.err, "") << program;
@@ -102,7 +105,7 @@ TEST(Game1Program, SceneFileNamedByOptionIsRead) {
     TempDir dir;
     ConfigLines config;
     config.scene = "";
-    dir.Write("DUSKRA.CFG", ConfigText(config));
+    WriteRunnableGame(dir, "DUSKRA.CFG", config);
     dir.Write("one.scn", kMinimalScene);
     ProgramResult r = RunProgram("game1", dir, {"-fone", "-stwo", "-sone", "-ftwo"});
     EXPECT_EQ(r.status, 0) << r.out;
@@ -174,14 +177,6 @@ TEST(Game1Program, SceneFileErrorsAreFatalWithTheirMessages) {
         EXPECT_EQ(r.err, "") << c.what;
         EXPECT_EQ(r.status, 1) << c.what;
     }
-}
-
-TEST(Game1Program, LongestNamesAreAccepted) {
-    std::string scene = std::string(76, 's');
-    std::string zone = std::string(79, 'z');
-    ProgramResult r = RunWithScene("ZONE " + zone + " 1 2 ;\nSCENE " + scene + " 1 2 ZONES " + zone +
-                                   " ;\nSTART " + scene + "\nEND\n");
-    EXPECT_EQ(r.status, 0) << r.out;
 }
 
 TEST(Game1Program, UndefinedReferencesAreListedOnStandardError) {

@@ -200,6 +200,16 @@ TEST_F(SceneParser, TextEndsAtTheDosEndOfFileByte) {
     EXPECT_NE(startScene, nullptr);
 }
 
+TEST_F(SceneParser, LongestNamesAreAccepted) {
+    std::string scene(kMaxSceneName, 's');
+    std::string zone(kMaxZoneName, 'z');
+    Parse("ZONE " + zone + " 1 2 ;\nSCENE " + scene + " 1 2 ZONES " + zone + " ;\nSTART " + scene +
+          "\nEND\n");
+    ASSERT_NE(startScene, nullptr);
+    EXPECT_EQ(std::string(startScene->name), scene);
+    EXPECT_EQ(std::string(startScene->zones->name), zone);
+}
+
 TEST_F(SceneParser, ScrambledFileReadsLikeThePlainOne) {
     std::string plain =
         "* a comment\nSCENE scene1 1 2 NEXT scene1 PREOP PAUSE hold\tDATA 9 . ;\nSTART scene1\nEND\n";

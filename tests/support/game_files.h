@@ -24,4 +24,13 @@ inline std::string ConfigText(const ConfigLines& c) {
 // The smallest script that parses.
 inline const char kMinimalScene[] = "SCENE scene1 1 100\n;\nSTART scene1\nEND\n";
 
+// A game directory that starts and runs to its normal end: the configuration file named
+// `configName`, the scene file it names, and what else start-up opens.
+inline void WriteRunnableGame(const TempDir& dir, const std::string& configName,
+                              const ConfigLines& config = {},
+                              const std::string& scene = kMinimalScene) {
+    dir.Write(configName, ConfigText(config));
+    if (!config.scene.empty()) dir.Write(config.scene, scene);
+}
+
 }  // namespace test_support
