@@ -184,8 +184,6 @@ void Dos::ServiceFile(Regs& r) {
                 e = kDosPathNotFound;
             } else if (r.ah() == 0x3C) {
                 e = Create(name, &count);
-            } else if ((r.al() & 7) > kReadWrite) {
-                e = kDosInvalidAccess;
             } else {
                 e = Open(name, OpenMode(r.al() & 7), &count);
             }

@@ -71,6 +71,7 @@ DosError DosFiles::Install(int fd, Access access, uint16_t* handle) {
 
 DosError DosFiles::Open(const std::string& hostPath, Access access, uint16_t* handle) {
     static constexpr int kFlags[] = {O_RDONLY, O_WRONLY, O_RDWR};
+    if (access > kReadWrite) return kDosInvalidAccess;
     // Directories are no files to DOS.
     if (IsDirectory(hostPath)) return kDosAccessDenied;
     int fd = ::open(hostPath.c_str(), kFlags[access] | O_CLOEXEC);

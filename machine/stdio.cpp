@@ -175,9 +175,8 @@ DosFile* Fopen(const char* name, const char* mode) {
     }
     if (e != kDosOk) return nullptr;
 
-    auto* f = new DosFile{&dos, handle, !binary, kind == 'r' || update, kind != 'r' || update,
-                          kind == 'a'};
-    return f;
+    return new DosFile{&dos, handle, !binary, kind == 'r' || update, kind != 'r' || update,
+                       kind == 'a'};
 }
 
 int Fclose(DosFile* file) {

@@ -1,6 +1,8 @@
 // The C library's stdio as a DOS program sees it, on the emulated PC's DOS: text mode drops
 // CR on read and ends at 1Ah, turns LF into CR LF on write; "b" modes pass bytes untouched.
 // The game's own console output (printf to standard output) does not go through here.
+// Writes reach DOS at once, so nothing waits in a buffer when the program exits; reads go
+// through a read-ahead buffer.
 #pragma once
 #include <cstdarg>
 #include <cstddef>
@@ -24,8 +26,10 @@ int Fseek(DosFile* file, long offset, int whence);
 long Ftell(DosFile* file);
 int Feof(DosFile* file);
 int Ferror(DosFile* file);
+// A reading stream gives its read-ahead back: the handle then stands where the stream does.
 int Fflush(DosFile* file);
-// The DOS handle under the stream (for the player's reads straight into DOS memory).
+// The DOS handle under the stream (for the player's reads straight into DOS memory). After
+// stream reads, Fflush or Fseek first puts the handle at the stream's position.
 uint16_t Fileno(DosFile* file);
 int Remove(const char* name);
 int Rename(const char* from, const char* to);
