@@ -69,7 +69,7 @@ void ReadConfig() {
         if (!ReadTextLine(line, sizeof line, file)) break;
         // The rest of a longer line would be taken for the next setting.
         if (number <= kConfigLines && LineWasCut(line, sizeof line, file)) {
-            FatalErrorFormat("Line %d of %s is longer than %d characters\n", number, name,
+            FatalErrorFormat("Line %d of %s is longer than %d bytes\n", number, name,
                              kTextLineSize - 1);
         }
         ApplyLine(number, line);

@@ -68,7 +68,7 @@ TEST(Game1Program, OverlongConfigurationLineIsRefusedWithItsNumber) {
     config.library = std::string(78, 'x');  // 78 characters and CR LF: 80 bytes
     dir.Write("DUSKRA.CFG", ConfigText(config));
     ProgramResult r = RunProgram("game1", dir);
-    EXPECT_EQ(r.out, std::string(kTitle) + "Line 2 of DUSKRA.CFG is longer than 79 characters\n");
+    EXPECT_EQ(r.out, std::string(kTitle) + "Line 2 of DUSKRA.CFG is longer than 79 bytes\n");
     EXPECT_EQ(r.status, 1);
 }
 
