@@ -10,8 +10,18 @@ struct OpEntry {
     Op function;
 };
 
-// Names compare without regard to the case of a-z, on the whole name.
-bool NamesMatch(const char* a, const char* b);
+// Names compare without regard to the case of a-z, on the whole name; every other byte
+// must match exactly.
+inline bool NamesMatch(const char* a, const char* b) {
+    auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; };
+    for (;; ++a, ++b) {
+        if (*a == *b) {
+            if (*a == '\0') return true;
+        } else if (fold(*a) != fold(*b)) {
+            return false;
+        }
+    }
+}
 
 // The function of the first entry named `name`, or null at the table's end.
 template <typename Op>

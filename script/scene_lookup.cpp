@@ -11,21 +11,6 @@ Zone* globalZoneList = nullptr;
 MsgDataList* msgGroupList = nullptr;
 Scene* startScene = nullptr;
 
-namespace {
-// Only the ASCII letters fold; every other byte must match exactly.
-char FoldLetter(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
-}  // namespace
-
-bool NamesMatch(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        if (*a == *b) {
-            if (*a == '\0') return true;
-        } else if (FoldLetter(*a) != FoldLetter(*b)) {
-            return false;
-        }
-    }
-}
-
 Scene* FindScene(const char* name, Scene* list) {
     for (; list; list = list->link) {
         if (NamesMatch(name, list->name)) return list;

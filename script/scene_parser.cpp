@@ -64,8 +64,12 @@ struct FoldedEqual {
 // keys are the records' own name copies.
 template <typename Record>
 class NameIndex {
+    // Room for a big game's script without rehashing.
+    static constexpr size_t kExpectedNames = 1024;
+
 public:
     explicit NameIndex(Record** list) : list_(list) {
+        byName_.reserve(kExpectedNames);
         for (Record* r = *list; r; r = r->link) byName_.emplace(r->name, r);
     }
     Record* Find(const char* name) const {
@@ -90,7 +94,7 @@ struct Parser {
 
 const char* ReadName(Parser& p, int maxLength, const char* kind) {
     const char* name = GetString(&p.stream);
-    if (int(std::strlen(name)) > maxLength) {
+    if (p.stream.tokenLength > maxLength) {
         SceneError("%s name longer than %d characters in line %d file %s:%s\n", kind, maxLength,
                    lineNumber, p.stream.fileName, name);
     }

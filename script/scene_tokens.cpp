@@ -62,6 +62,7 @@ char* GetString(SceneStream* stream) {
                 if (c == '\n') ++lineNumber;
                 if (length == 0) continue;
                 stream->position = size_t(next - stream->buffer);
+                stream->tokenLength = length;
                 tokenBuffer[length] = '\0';
                 return tokenBuffer;
             }
@@ -102,7 +103,8 @@ int32_t GetInt(SceneStream* stream) {
 }
 
 int16_t LookupKeyword(SceneStream* stream, char* token, const KeywordEntry* table) {
-    std::strcpy(token, GetString(stream));
+    const char* read = GetString(stream);
+    std::memcpy(token, read, size_t(stream->tokenLength) + 1);
     for (; table->name; ++table) {
         if (NamesMatch(token, table->name)) return table->code;
     }

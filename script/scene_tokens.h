@@ -16,6 +16,7 @@ struct SceneStream {
     uint8_t buffer[4096];
     size_t position;
     size_t end;
+    int tokenLength;  // of the last token read
 };
 
 struct KeywordEntry {
