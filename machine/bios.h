@@ -22,9 +22,19 @@ constexpr uint16_t kKeyBuffer = 0x1E;  // 16 words
 constexpr uint16_t kKeyBufferEnd = 0x3E;
 constexpr uint16_t kVideoMode = 0x49;
 constexpr uint16_t kScreenColumns = 0x4A;
+constexpr uint16_t kPageBytes = 0x4C;
+constexpr uint16_t kPageStart = 0x4E;
+constexpr uint16_t kCursorPositions = 0x50;  // 8 words: column, row of each page
+constexpr uint16_t kCursorType = 0x60;
+constexpr uint16_t kActivePage = 0x62;
 constexpr uint16_t kCrtcBase = 0x63;
+constexpr uint16_t kCrtModeSelect = 0x65;
+constexpr uint16_t kCrtPalette = 0x66;
 constexpr uint16_t kTickCount = 0x6C;  // 32 bits
 constexpr uint16_t kMidnight = 0x70;
+constexpr uint16_t kScreenRowsLessOne = 0x84;
+constexpr uint16_t kCharHeight = 0x85;  // word: scan lines per character
+constexpr uint16_t kVideoControl = 0x87;  // bit 7: memory kept at the last mode set
 }  // namespace bda
 
 class Bios {

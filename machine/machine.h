@@ -22,6 +22,7 @@ class Pit;
 class Bios;
 class Dos;
 class Keyboard;
+class Vga;
 
 enum class TimeMode {
     kReal,    // virtual time follows the host's steady clock; polling is paced
@@ -63,6 +64,9 @@ public:
     Dos& dos() { return *dos_; }
     Keyboard& keyboard() { return *keyboard_; }
     HostInput& input() { return input_; }
+    // The VGA card, when one is installed (null otherwise).
+    Vga* vga() const { return vga_; }
+    void AttachVga(Vga* vga) { vga_ = vga; }
 
     // --- I/O bus -------------------------------------------------------------------------
     // A port nobody claims reads FFh and ignores writes. Each access costs about 1 us of
@@ -182,6 +186,7 @@ private:
     std::unique_ptr<Dos> dos_;
     std::unique_ptr<Keyboard> keyboard_;
     std::unique_ptr<TimedDevice> frameTimer_;
+    Vga* vga_ = nullptr;
 };
 
 }  // namespace machine

@@ -16,6 +16,7 @@ struct StandardPcConfig {
     MouseSettings mouse;
     JoystickSettings joystick;
     SoundBlasterConfig soundBlaster;
+    bool vga = true;  // the VGA card and its BIOS (int 10h)
 };
 
 // Makes the current machine and installs the configured devices on it.
