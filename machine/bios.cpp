@@ -119,6 +119,8 @@ void Bios::Int16(Regs& r) {
     switch (r.ah()) {
         case 0x00:
         case 0x10:
+            // The BIOS waits for a key with interrupts enabled: the clock keeps ticking.
+            machine_.Sti();
             for (;;) {
                 if (auto key = kb.Pop()) {
                     r.ax = *key;

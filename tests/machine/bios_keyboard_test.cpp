@@ -58,26 +58,39 @@ TEST(Keyboard, FullBufferDropsFurtherKeysAndKeepsTheFirstFifteen) {
     EXPECT_FALSE(kb.KbHit());
 }
 
-// Types a key at the third retrace, as the host does from its frame call.
-class TypesAtThirdRetrace final : public HostLink {
+// Types a space at the given retrace, as the host does from its frame call.
+class TypesAtRetrace final : public HostLink {
 public:
-    explicit TypesAtThirdRetrace(Machine& m) : m_(m) {}
+    TypesAtRetrace(Machine& m, int retrace) : m_(m), retrace_(retrace) {}
     void OnRetrace() override {
-        if (++retraces_ == 3) m_.keyboard().Push(' ', scan::kSpace);
+        if (++retraces_ == retrace_) m_.keyboard().Push(' ', scan::kSpace);
     }
 
 private:
     Machine& m_;
+    int retrace_;
     int retraces_ = 0;
 };
 
 TEST(Keyboard, GetChWaitsWhileTimePassesUntilTheHostTypesAKey) {
     auto m = MakeMachine(TimeMode::kFast);
-    TypesAtThirdRetrace host(*m);
+    TypesAtRetrace host(*m, 3);
     m->SetHost(&host);
     EXPECT_EQ(m->keyboard().GetCh(), ' ');
     EXPECT_GE(m->Now(), 3 * Machine::kRetracePeriod);
     EXPECT_LT(m->Now(), 4 * Machine::kRetracePeriod);
+}
+
+TEST(Keyboard, BiosKeyWaitKeepsTheTimerTickingEvenWhenCalledWithInterruptsOff) {
+    auto m = MakeMachine(TimeMode::kFast);
+    TypesAtRetrace host(*m, 20);  // about 285 ms: five timer ticks
+    m->SetHost(&host);
+    m->Cli();
+    Regs r;
+    m->SoftwareInterrupt(0x16, r);
+    EXPECT_EQ(r.al(), ' ');
+    EXPECT_GE(m->bios().TickCount(), 5u);
+    EXPECT_FALSE(m->InterruptFlag());  // the caller's flags come back
 }
 
 TEST(Keyboard, BiosReadKeyServiceReturnsScanAndAscii) {
