@@ -53,11 +53,12 @@ bool DecodeRunRow(uint8_t* dst, uint8_t* below, int width, CodeStream& in) {
                 x += kLiteralBatch * Scale;
                 continue;
             }
-            const size_t n = size_t(std::min(Scale, width - x));
-            FillPixels(dst + x, code, n);
-            if (below) FillPixels(below + x, code, n);
+            const int n = std::min(Scale, width - x);
+            uint8_t pixel[Scale];
+            WidenPixels<Scale>(pixel, &code, 1);
+            PutLine(dst + x, below ? below + x : nullptr, pixel, size_t(n));
             ++next;
-            x += int(n);
+            x += n;
             continue;
         }
         if (Checked && end - next < 2) return false;
