@@ -64,7 +64,11 @@ void FilmBlockEnded() {
     // A count register that reads more than the block (the timing quirk on a card that
     // needs none) must not carry ringRead past the block's end.
     uint16_t n = std::min(DmaTransferred(), audio.blockLen);
-    Advance(n);
+    // A block that ended just as the main program stopped it has been reckoned already.
+    if (n > audio.ringCount)
+        audio.ringCount = audio.ringRead = audio.ringWrite = 0;
+    else
+        Advance(n);
     if (audio.ringCount > 0) {
         PlayNextBlock();
         return;
