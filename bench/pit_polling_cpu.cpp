@@ -1,5 +1,6 @@
-// Host CPU share of a program that only waits on the timer: it polls channel 0's read-back
-// (as the playback clock does) for 2 s of real-mode virtual time. Goal: under 5 % of a core.
+// Host CPU share of a program that only waits: for 2 s of real-mode virtual time it polls
+// channel 0's read-back (as the playback clock does), or the VGA's retrace bit, or spins on
+// Idle(). Goal for the timer read-back: under 5 % of one core.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -7,6 +8,7 @@
 #include <memory>
 
 #include "machine/machine.h"
+#include "machine/vga_bios.h"
 
 namespace {
 
@@ -19,24 +21,18 @@ double CpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void BM_PitReadBackPollingCpuShare(benchmark::State& state) {
-    constexpr machine::Nanoseconds kPollFor = 2 * machine::kSecond;
+template <typename Poll>
+void MeasureWaiting(benchmark::State& state, Poll poll) {
+    constexpr machine::Nanoseconds kWaitFor = 2 * machine::kSecond;
     double share = 0;
     long long polls = 0;
     for (auto _ : state) {
         auto pc = std::make_unique<Machine>(machine::MachineSettings{machine::TimeMode::kReal});
-        pc->Cli();  // as the playback clock reads it: no tick in between
+        machine::InstallVga(*pc);
         double cpuStart = CpuSeconds();
         auto wallStart = std::chrono::steady_clock::now();
-        machine::Nanoseconds end = pc->Now() + kPollFor;
-        polls = 0;
-        while (pc->Now() < end) {
-            pc->Out(0x43, 0xC2);  // read-back: latch status and count of channel 0
-            benchmark::DoNotOptimize(pc->In(0x40));
-            benchmark::DoNotOptimize(pc->In(0x40));
-            benchmark::DoNotOptimize(pc->In(0x40));
-            ++polls;
-        }
+        machine::Nanoseconds end = pc->Now() + kWaitFor;
+        for (polls = 0; pc->Now() < end; ++polls) poll(*pc);
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart)
                           .count();
         share = (CpuSeconds() - cpuStart) / wall;
@@ -45,7 +41,28 @@ void BM_PitReadBackPollingCpuShare(benchmark::State& state) {
     state.counters["cpu_share_pct"] = share * 100.0;
     state.counters["polls"] = double(polls);
 }
+
+void BM_PitReadBackPollingCpuShare(benchmark::State& state) {
+    MeasureWaiting(state, [](Machine& pc) {
+        pc.Cli();  // as the playback clock reads it: no tick in between
+        pc.Out(0x43, 0xC2);  // read-back: latch status and count of channel 0
+        benchmark::DoNotOptimize(pc.In(0x40));
+        benchmark::DoNotOptimize(pc.In(0x40));
+        benchmark::DoNotOptimize(pc.In(0x40));
+        pc.Sti();
+    });
+}
 BENCHMARK(BM_PitReadBackPollingCpuShare)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_RetraceBitPollingCpuShare(benchmark::State& state) {
+    MeasureWaiting(state, [](Machine& pc) { benchmark::DoNotOptimize(pc.In(0x3DA)); });
+}
+BENCHMARK(BM_RetraceBitPollingCpuShare)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_IdleWaitCpuShare(benchmark::State& state) {
+    MeasureWaiting(state, [](Machine& pc) { pc.Idle(); });
+}
+BENCHMARK(BM_IdleWaitCpuShare)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -19,8 +19,8 @@ constexpr Nanoseconds kPortCost = kMicrosecond;  // one ISA bus cycle, roughly
 constexpr Nanoseconds kIdleMaxStep = kMillisecond;
 // In real mode virtual time may run this far ahead of the host before the machine sleeps.
 constexpr Nanoseconds kRealModeLead = 4 * kMillisecond;
-// Reading the host clock costs more than a port access; real mode looks at it once per this
-// much virtual time, so that a polling loop spends its host time mostly asleep.
+// Real mode looks at the host clock once per this much virtual time of I/O, so that a
+// polling loop spends its host time mostly asleep.
 constexpr Nanoseconds kHostClockInterval = 50 * kMicrosecond;
 // Handler addresses in the ROM segment start here; the font and tables live above.
 constexpr uint16_t kFirstHandlerOffset = 0x0100;
@@ -226,14 +226,15 @@ void Machine::Charge(Nanoseconds cost) {
             return;
         case TimeMode::kReal:
             AdvanceTo(now_ + cost);
-            PaceToHost();
+            // Reading the host clock costs more than a port access: look at it only now
+            // and then while the program is busy with I/O.
+            if (now_ - lastHostCheck_ >= kHostClockInterval) PaceToHost();
             return;
     }
 }
 
 void Machine::PaceToHost() {
-    if (now_ - lastHostCheck_ < kHostClockInterval) return;
-    lastHostCheck_ = now_;  // before catching up: devices' handlers come back here
+    lastHostCheck_ = now_;  // before catching up: devices' handlers come back to Charge
     auto hostElapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(
                            std::chrono::steady_clock::now() - hostStart_)
                            .count();
@@ -253,7 +254,8 @@ void Machine::Idle() {
         return;
     }
     Nanoseconds step = std::clamp(NextEventTime() - now_, kMicrosecond, kIdleMaxStep);
-    Charge(step);
+    AdvanceTo(now_ + step);
+    if (timeMode_ == TimeMode::kReal) PaceToHost();  // a wait always meets the wall clock
     InterruptWindow();
 }
 
