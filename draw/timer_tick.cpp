@@ -5,10 +5,6 @@
 
 namespace {
 constexpr uint8_t kUserTick = 0x1C;
-constexpr int16_t kEmptyGunFrame = 9;
-constexpr int16_t kLastRecoilFrame = 5;
-constexpr int16_t kReloadedFrame = 7;
-constexpr int16_t kBottomFrame = 6;
 
 machine::FarPtr savedTickVector;
 }  // namespace
@@ -27,23 +23,23 @@ void UnhookTick() {
 
 void TickHandler() {
     machine::Cli();
-    if (cursorFrame == kEmptyGunFrame) {
+    if (cursorFrame == kCursorEmpty) {
         // The empty gun outlasts everything else, a pending recoil included.
         if (emptyTicks != 0) {
             --emptyTicks;
         } else {
-            cursorFrame = 0;
+            cursorFrame = kCursorPlain;
             RedrawGunCursor();
         }
     } else if (recoilRunning) {
-        if (++cursorFrame > kLastRecoilFrame) {
-            cursorFrame = 0;
+        if (++cursorFrame > kCursorLastRecoil) {
+            cursorFrame = kCursorPlain;
             recoilRunning = 0;
         }
         RedrawGunCursor();
     } else if (bottomTicks != 0) {
-        if (--bottomTicks == 0 && cursorFrame == kReloadedFrame) {
-            cursorFrame = kBottomFrame;
+        if (--bottomTicks == 0 && cursorFrame == kCursorReloaded) {
+            cursorFrame = kCursorBottom;
             RedrawGunCursor();
         }
     }

@@ -21,7 +21,10 @@ public:
     // A stick at rest reads kCentre; full deflection reads 0 or 2 * kCentre - 1.
     static constexpr int kCentre = 128;
 
+    // Takes the BIOS's system service; lives as long as the machine (Machine::Own).
     explicit Joystick(Machine& machine);
+    Joystick(const Joystick&) = delete;
+    Joystick& operator=(const Joystick&) = delete;
 
 private:
     void Service(Regs& regs);

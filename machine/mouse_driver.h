@@ -23,8 +23,11 @@ class MouseDriver final : public TimedDevice {
 public:
     static constexpr Nanoseconds kSamplePeriod = 10 * kMillisecond;
 
-    // Loads the driver: takes int 33h and the IRQ's vector and unmasks the IRQ.
+    // Loads the driver: takes int 33h and the IRQ's vector and unmasks the IRQ. The vectors
+    // lead into the driver, so it lives as long as the machine (Machine::Own).
     MouseDriver(Machine& machine, const MouseSettings& settings);
+    MouseDriver(const MouseDriver&) = delete;
+    MouseDriver& operator=(const MouseDriver&) = delete;
     Nanoseconds NextEvent() const override { return nextSample_; }
     void AdvanceTo(Nanoseconds now) override;
 
