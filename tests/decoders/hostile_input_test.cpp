@@ -101,9 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(param.param.name);
     });
 
+using MisplacedWindow = ScreenFixture;
+
 // A window that a bad set-up placed near the top of memory is drawn only as far as the
 // machine's memory reaches.
-TEST_F(ScreenFixture, WindowNearTheTopOfMemoryStopsAtItsEnd) {
+TEST_F(MisplacedWindow, WindowNearTheTopOfMemoryStopsAtItsEnd) {
     MovieWindow = {0xFE00, 0, 320, 200, 320, 0};
     const std::vector<uint8_t> frame(320 * 200, 0x77);
     DecodeRaw(frame.data(), uint32_t(frame.size()));
