@@ -15,8 +15,6 @@ using namespace machine;
 namespace {
 
 constexpr uint16_t kLastFrameType = 15;
-constexpr uint16_t kFirstAudioType = 16;
-constexpr uint16_t kLastAudioType = 22;
 constexpr uint32_t kMostAudioFed = 0xFFFF;  // the audio stream takes 16-bit lengths
 
 enum class Fetch {
@@ -65,7 +63,7 @@ void ConsumeChunk() {
 bool IsFrame(uint16_t type) { return type <= kLastFrameType; }
 bool IsPalette(uint16_t type) { return type == kFullPaletteChunk || type == kPartialPaletteChunk; }
 bool IsOurAudio(uint16_t type) {
-    return type >= kFirstAudioType && type <= kLastAudioType && player.hasAudio &&
+    return IsAudioChunk(type) && player.hasAudio &&
            type == uint16_t(player.audioType) && currentChunk.length <= kMostAudioFed;
 }
 

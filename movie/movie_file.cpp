@@ -12,8 +12,6 @@ using namespace machine;
 
 namespace {
 
-constexpr uint16_t kFirstAudioType = 16;
-constexpr uint16_t kLastAudioType = 22;
 constexpr uint32_t kMinHeaderWords = 6;
 constexpr uint32_t kNoBufferedCopy = 0xFFFFFFFFu;
 constexpr uint32_t kReadPiece = 0xFFF0;
@@ -82,8 +80,6 @@ bool ReadLong(DosFile* file, uint32_t* value) {
     return true;
 }
 
-bool IsAudioType(uint16_t type) { return type >= kFirstAudioType && type <= kLastAudioType; }
-
 // Header words into the player state; the type list may refuse the header or bring audio.
 bool TakeHeaderFields(FarPtr data, uint32_t words) {
     MovieTiming timing = TimingFromRateCode(PeekW(FarPtr{data.seg, 2}));
@@ -99,7 +95,7 @@ bool TakeHeaderFields(FarPtr data, uint32_t words) {
     for (uint32_t i = 5; i < words; ++i) {
         uint16_t type = PeekW(FarPtr::FromLinear(data.Linear() + 2 * i));
         if (type == 1 || type == 3) return false;
-        if (IsAudioType(type) && !player.hasAudio && AudioInit(int16_t(type))) {
+        if (IsAudioChunk(type) && !player.hasAudio && AudioInit(int16_t(type))) {
             player.audioType = int16_t(type);
             player.hasAudio = 1;
         }

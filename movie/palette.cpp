@@ -28,7 +28,7 @@ struct PaletteRange {
     uint16_t count;
 };
 
-// The partial palette that priming shows at its end; count 0 when priming met none.
+// The entries of the last palette chunk priming met, shown when it ends; count 0 for none.
 PaletteRange primedRange{};
 
 // Waits for the start of a vertical retrace and leaves interrupts disabled from then on.
@@ -111,6 +111,9 @@ void ApplyPrimingPalette(uint16_t type, const uint8_t* data, uint32_t length, bo
         if (length < sizeof Palette) return;
         LoadDac(Palette, 0, kEntries);
         std::memcpy(Palette, data, sizeof Palette);
+        // Its colours must reach the screen with the first frame like a partial palette's,
+        // or a film that starts with a full palette would play in the colours before it.
+        primedRange = PaletteRange{0, kEntries};
         return;
     }
     PaletteRange range;

@@ -13,11 +13,6 @@ constexpr size_t kDirectoryEntrySize = 17;
 constexpr size_t kNameField = 13;
 constexpr size_t kChunkHeaderSize = 6;
 
-uint32_t LongAt(const Bytes& bytes, size_t at) {
-    return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
-           uint32_t(bytes[at + 3]) << 24;
-}
-
 void PutLong(Bytes& out, size_t at, uint32_t value) {
     for (int i = 0; i < 4; ++i) out[at + i] = uint8_t(value >> (8 * i));
 }
@@ -28,6 +23,12 @@ size_t HeaderChunkSize(const Bytes& stream) {
 }
 
 }  // namespace
+
+uint16_t WordAt(const Bytes& bytes, size_t at) { return uint16_t(bytes[at] | bytes[at + 1] << 8); }
+
+uint32_t LongAt(const Bytes& bytes, size_t at) {
+    return uint32_t(WordAt(bytes, at)) | uint32_t(WordAt(bytes, at + 2)) << 16;
+}
 
 void AppendWord(Bytes& out, uint16_t value) {
     out.push_back(uint8_t(value));

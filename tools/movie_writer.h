@@ -16,6 +16,10 @@ struct MovieHeaderFields {
     std::vector<uint16_t> types;  // every chunk type the stream holds
 };
 
+// Little-endian values read back; `at` + size must lie inside `bytes`.
+uint16_t WordAt(const Bytes& bytes, size_t at);
+uint32_t LongAt(const Bytes& bytes, size_t at);
+
 void AppendWord(Bytes& out, uint16_t value);
 void AppendLong(Bytes& out, uint32_t value);
 void AppendChunk(Bytes& stream, uint16_t type, const Bytes& data);

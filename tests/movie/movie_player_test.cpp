@@ -4,6 +4,7 @@
 #include "movie/movie_file.h"
 #include "movie/playback_clock.h"
 #include "movie/player_state.h"
+#include "movie/stream_reader.h"
 #include "movie_fixture.h"
 
 namespace movie_test {
@@ -132,6 +133,18 @@ TEST_F(MovieTest, OpenShowsTheFirstFrameAndStepsShowTheRestInOrder) {
     EXPECT_EQ(framesShown_, 4);
     EXPECT_EQ(StepToNextFrame(), kMovieEnded);
     EXPECT_EQ(Step(), kMovieEnded);
+}
+
+TEST_F(MovieTest, PrereadFillsTheRingBeforeAndAfterTheFirstFrame) {
+    Write("scene1.mm", RawMovie(208, 160, 20));
+    ASSERT_EQ(Init("scene1.mm"), kMovieOk);
+    ASSERT_EQ(Open("scene1.mm", kMovieOpenPreread), kMovieOk);
+    EXPECT_EQ(framesShown_, 1);
+    EXPECT_GT(stream.buffered + stream.readSize, stream.bufferSize);
+    for (int f = 1; f < 20; ++f) ASSERT_EQ(StepToNextFrame(), kMovieOk);
+    Bytes last = RawFramePixels(208, 160, 19);
+    EXPECT_EQ(ScreenRow(56, 167, 208), Bytes(last.end() - 208, last.end()));
+    EXPECT_EQ(StepToNextFrame(), kMovieEnded);
 }
 
 TEST_F(MovieTest, FrameIsHeldUntilItsDueTime) {

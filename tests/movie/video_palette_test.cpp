@@ -105,6 +105,16 @@ TEST_F(MovieTest, WithoutFadeThePrimedPaletteIsLoadedAtOnce) {
     EXPECT_EQ(Bytes(dac_.colours + 48, dac_.colours + 144), Bytes(96, 48));
 }
 
+TEST_F(MovieTest, FullPaletteBeforeTheFirstFrameIsShownWhenPrimingEnds) {
+    Write("scene1.mm", MovieWithPalette(kFullPaletteChunk, true, 0, 0, 21));
+    ASSERT_EQ(Init("scene1.mm"), kMovieOk);
+    for (int16_t flags : {0, int(kMovieOpenFadeIn)}) {
+        std::fill(dac_.colours, dac_.colours + 768, 9);
+        ASSERT_EQ(Open("scene1.mm", flags), kMovieOk);
+        EXPECT_EQ(Bytes(dac_.colours, dac_.colours + 768), Bytes(768, 21)) << flags;
+    }
+}
+
 TEST_F(MovieTest, MovieWindowIsPlacedAboveTheMarginAndInsideTheScreen) {
     struct Case {
         int16_t x, margin;

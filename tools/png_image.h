@@ -1,0 +1,19 @@
+// PNG pictures in and out: an indexed picture keeps its palette and indexes exactly; any
+// other kind is read as 8-bit red, green, blue, alpha.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct PngImage {
+    int width = 0;
+    int height = 0;
+    bool indexed = false;
+    std::vector<uint8_t> pixels;   // indexed: width x height indexes; else 4 bytes a pixel
+    std::vector<uint8_t> palette;  // indexed only: 3 bytes an entry, 8-bit
+};
+
+// Throws std::runtime_error naming the file when it cannot be read as a PNG.
+PngImage ReadPng(const std::string& path);
+// `rgb` is width x height x 3 bytes. Throws std::runtime_error naming the file.
+void WritePngRgb(const std::string& path, const uint8_t* rgb, int width, int height);
