@@ -148,6 +148,14 @@ FarPtr Machine::RegisterHandler(Handler handler, std::string name) {
     return FarPtr{kRomSeg, uint16_t(kFirstHandlerOffset + index)};
 }
 
+FarPtr Machine::FunctionAddress(void (*function)(), std::string name) {
+    auto known = functionAddresses_.find(function);
+    if (known != functionAddresses_.end()) return known->second;
+    FarPtr at = RegisterHandler([function](Regs&) { function(); }, std::move(name));
+    if (!at.IsNull()) functionAddresses_.emplace(function, at);
+    return at;
+}
+
 void Machine::CallFar(FarPtr address, Regs& regs) {
     uint32_t lin = address.Linear();
     uint32_t first = (uint32_t(kRomSeg) << 4) + kFirstHandlerOffset;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +103,9 @@ public:
     // --- Host-code handlers and interrupts ---------------------------------------------------
     // Gives the handler a far address in the ROM area; calling that address runs it.
     FarPtr RegisterHandler(Handler handler, std::string name);
+    // A far function's one address: the same host function always gets the same address,
+    // however often the program asks for it.
+    FarPtr FunctionAddress(void (*function)(), std::string name);
     // Runs the code at a far address. An address with no handler behind it does nothing.
     void CallFar(FarPtr address, Regs& regs);
     // A software interrupt (INT n): clears the interrupt flag, runs the vector, restores it.
@@ -164,6 +168,7 @@ private:
     std::vector<TimedDevice*> timed_;
     std::vector<std::unique_ptr<OwnedBase>> owned_;
     std::vector<RegisteredHandler> handlers_;
+    std::map<void (*)(), FarPtr> functionAddresses_;
     std::vector<std::function<void()>> retraceListeners_;
 
     bool interruptFlag_ = true;

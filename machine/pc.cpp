@@ -32,7 +32,7 @@ FarPtr HandlerAddress(std::function<void(Regs&)> handler, const char* name) {
 }
 
 FarPtr HandlerAddress(void (*handler)(), const char* name) {
-    return M().RegisterHandler([handler](Regs&) { handler(); }, name);
+    return M().FunctionAddress(handler, name);
 }
 
 FarPtr DosGetVector(uint8_t vector) {

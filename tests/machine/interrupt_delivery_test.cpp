@@ -130,5 +130,21 @@ TEST(InterruptDelivery, SoftwareInterruptRunsWithInterruptsOffAndRestoresTheFlag
     EXPECT_EQ(r.ax, 0x1234);
 }
 
+int gFunctionCalls = 0;
+void CountCall() { ++gFunctionCalls; }
+void OtherFunction() {}
+
+TEST(InterruptDelivery, HostFunctionKeepsOneFarAddressAndRunsThere) {
+    auto m = MakeMachine();
+    FarPtr first = m->FunctionAddress(CountCall, "test.count");
+    EXPECT_EQ(m->FunctionAddress(CountCall, "test.count"), first);
+    EXPECT_FALSE(m->FunctionAddress(OtherFunction, "test.other") == first);
+    EXPECT_EQ(first.seg, kRomSeg);
+    m->mem().SetVector(0x61, first);
+    Regs r;
+    m->SoftwareInterrupt(0x61, r);
+    EXPECT_EQ(gFunctionCalls, 1);
+}
+
 }  // namespace
 }  // namespace machine::test
