@@ -5,10 +5,9 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <memory>
 
 #include "machine/machine.h"
-#include "machine/vga_bios.h"
+#include "machine/standard_pc.h"
 
 namespace {
 
@@ -27,8 +26,10 @@ void MeasureWaiting(benchmark::State& state, Poll poll) {
     double share = 0;
     long long polls = 0;
     for (auto _ : state) {
-        auto pc = std::make_unique<Machine>(machine::MachineSettings{machine::TimeMode::kReal});
-        machine::InstallVga(*pc);
+        // The PC the games run on, with every device that keeps time installed.
+        machine::StandardPcConfig config;
+        config.machine.timeMode = machine::TimeMode::kReal;
+        Machine* pc = &machine::BuildStandardPc(config);
         double cpuStart = CpuSeconds();
         auto wallStart = std::chrono::steady_clock::now();
         machine::Nanoseconds end = pc->Now() + kWaitFor;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "machine/bios.h"
+#include "machine/standard_pc.h"
 #include "machine/vga.h"
 #include "machine/vga_bios.h"
 #include "machine/vga_font.h"
@@ -285,14 +286,17 @@ TEST_F(VgaTest, VideoStateBlockDescribesThe256ColourModeForTheLightGunProbe) {
     EXPECT_EQ(other.al(), 0x00);
 }
 
-TEST(VgaAbsent, MachineWithoutVgaHasNoVideoStateService) {
-    auto m = MakeMachine();
-    EXPECT_EQ(m->vga(), nullptr);
+TEST(VgaAbsent, StandardPcWithoutVgaHasNoVideoStateService) {
+    StandardPcConfig config;
+    config.vga = false;
+    Machine& m = BuildStandardPc(config);
+    EXPECT_EQ(m.vga(), nullptr);
     Regs r;
     r.ax = 0x1B00;
-    m->SoftwareInterrupt(0x10, r);
+    m.SoftwareInterrupt(0x10, r);
     EXPECT_NE(r.al(), 0x1B);
-    EXPECT_EQ(m->In(0x3DA), 0xFF);
+    EXPECT_EQ(m.In(0x3DA), 0xFF);
+    EXPECT_NE(BuildStandardPc({}).vga(), nullptr);
 }
 
 // --- Scan-out --------------------------------------------------------------------------------
