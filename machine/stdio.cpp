@@ -74,6 +74,37 @@ int GetChar(DosFile& f) {
     }
 }
 
+// Text-mode bytes into dst: CR dropped, 1Ah ends the file; stops after a line feed when
+// `toLineEnd`. Works on the read-ahead in place, so a whole line costs one pass.
+size_t ReadText(DosFile& f, uint8_t* dst, size_t count, bool toLineEnd) {
+    size_t got = 0;
+    while (got < count && !f.eof) {
+        if (f.pos == f.end && !Refill(f)) {
+            if (!f.error) f.eof = true;
+            break;
+        }
+        size_t in = f.pos;
+        bool lineDone = false;
+        while (in < f.end && got < count) {
+            uint8_t c = f.buffer[in];
+            if (c == kCtrlZ) {
+                f.eof = true;
+                break;
+            }
+            ++in;
+            if (c == '\r') continue;
+            dst[got++] = c;
+            if (toLineEnd && c == '\n') {
+                lineDone = true;
+                break;
+            }
+        }
+        f.pos = in;
+        if (lineDone) break;
+    }
+    return got;
+}
+
 size_t ReadBinary(DosFile& f, uint8_t* dst, size_t count) {
     size_t got = 0;
     while (got < count && !f.eof) {
@@ -200,12 +231,17 @@ char* Fgets(char* buffer, int size, DosFile* file) {
         file->error = true;
         return nullptr;
     }
-    int n = 0;
-    while (n < size - 1) {
-        int c = GetChar(*file);
-        if (c == EOF) break;
-        buffer[n++] = char(c);
-        if (c == '\n') break;
+    size_t n = 0;
+    auto* out = reinterpret_cast<uint8_t*>(buffer);
+    if (file->text) {
+        n = ReadText(*file, out, size_t(size - 1), true);
+    } else {
+        while (n < size_t(size - 1)) {
+            int c = GetChar(*file);
+            if (c == EOF) break;
+            out[n++] = uint8_t(c);
+            if (c == '\n') break;
+        }
     }
     if (n == 0 && size > 1) return nullptr;
     buffer[n] = '\0';
@@ -253,7 +289,7 @@ size_t Fread(void* dst, size_t size, size_t count, DosFile* file) {
     size_t total = size * count;
     size_t got = 0;
     if (file->text) {
-        for (int c; got < total && (c = GetChar(*file)) != EOF;) out[got++] = uint8_t(c);
+        got = ReadText(*file, out, total, false);
     } else {
         got = ReadBinary(*file, out, total);
     }
