@@ -194,7 +194,9 @@ void Machine::InterruptWindow() {
         pic_->Acknowledge();
         DeliverInterrupt(*vector);
     }
-    MaybeQuit();
+    // Like an interrupt, the way out waits until the program allows interrupts: it never
+    // breaks into a section that runs with them off.
+    if (interruptFlag_) MaybeQuit();
 }
 
 void Machine::MaybeQuit() {

@@ -130,6 +130,34 @@ TEST(InterruptDelivery, SoftwareInterruptRunsWithInterruptsOffAndRestoresTheFlag
     EXPECT_EQ(r.ax, 0x1234);
 }
 
+TEST(InterruptDelivery, QuitRequestWaitsForInterruptsOnAndOutsideHandlers) {
+    auto m = MakeMachine();
+    int quits = 0;
+    m->SetQuitHandler([&] { ++quits; });
+    m->mem().SetVector(0x0B, m->RegisterHandler(
+                                 [&](Regs&) {
+                                     m->RequestQuit();
+                                     m->Sti();
+                                     m->In(0x21);
+                                     m->Out(0x20, 0x20);
+                                 },
+                                 "test.irq3"));
+    m->Out(0x21, 0xB0);
+    m->Cli();
+    m->pic().Raise(3);
+    m->Sti();  // the handler asks to quit, with interrupts on, but inside the handler
+    EXPECT_EQ(quits, 1);  // taken as soon as the handler has returned
+    auto other = MakeMachine();
+    other->SetQuitHandler([&] { ++quits; });
+    other->Cli();
+    other->RequestQuit();
+    other->In(0x21);
+    other->Idle();
+    EXPECT_EQ(quits, 1);
+    other->Sti();
+    EXPECT_EQ(quits, 2);
+}
+
 int gFunctionCalls = 0;
 void CountCall() { ++gFunctionCalls; }
 void OtherFunction() {}
