@@ -11,6 +11,7 @@
 #include "host/input_script.h"
 #include "host/interrupt_key.h"
 #include "host/script_player.h"
+#include "host/wav_writer.h"
 #include "machine/dos.h"
 #include "machine/standard_pc.h"
 #include "machine/trace.h"
@@ -20,6 +21,7 @@ namespace host {
 namespace {
 
 std::FILE* gTraceFile = nullptr;
+WavWriter* gAudioOut = nullptr;
 
 // Runs after the game's own exit handlers (it is registered before the game starts), so
 // the trace holds everything up to the last event of the way out.
@@ -27,6 +29,28 @@ void CloseTrace() {
     machine::SetTraceSink(nullptr);
     if (gTraceFile && gTraceFile != stderr) std::fclose(gTraceFile);
     gTraceFile = nullptr;
+}
+
+// Like the trace, runs after the game's exit handlers, which may still play sound.
+void CloseAudioOut() {
+    std::string error = gAudioOut->Close();
+    if (!error.empty()) std::fprintf(stderr, "--audio-out: %s\n", error.c_str());
+}
+
+// Gives what went wrong, or "".
+std::string OpenAudioOut(const std::string& name) {
+    if (name.empty()) return "";
+    gAudioOut = new WavWriter;  // kept to the end of the process, like the machine
+    std::string error = gAudioOut->Open(name);
+    return error.empty() ? "" : "--audio-out " + name + ": " + error;
+}
+
+machine::SoundBlasterConfig SoundCard(const HostOptions& options) {
+    machine::SoundBlasterConfig card;
+    card.present = options.soundCard.present;
+    card.wiring = {options.soundCard.port, options.soundCard.irq, options.soundCard.dma};
+    card.sink = gAudioOut;
+    return card;
 }
 
 const char* ProgramName(int argc, char** argv) {
@@ -77,6 +101,7 @@ void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
     config.machine.timeMode = options.speed;
     config.machine.freeConventionalKb = options.memKb;
     config.machine.gameDir = options.dir;
+    config.soundBlaster = SoundCard(options);
     machine::Machine& pc = machine::BuildStandardPc(config);
     for (const MountOption& mount : options.mounts) pc.dos().Mount(mount.drive, mount.dir);
     pc.SetHost(&MakeHost(options, pc));
@@ -84,6 +109,7 @@ void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
     pc.SetQuitHandler(game.exitFromHost);
     machine::SetTraceSink(gTraceFile);
     std::atexit(CloseTrace);
+    if (gAudioOut) std::atexit(CloseAudioOut);
     CatchInterruptKey();
 }
 
@@ -102,6 +128,8 @@ int RunGameProgram(int argc, char** argv, const GameEntry& game) {
     InputScript script = LoadEvents(line.options);
     if (!script.error.empty()) return Refuse(program, script.error);
     if (std::string error = OpenTrace(line.options.traceFile); !error.empty())
+        return Refuse(program, error);
+    if (std::string error = OpenAudioOut(line.options.audioOut); !error.empty())
         return Refuse(program, error);
 
     StartMachine(line.options, std::move(script.events), game);

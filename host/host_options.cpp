@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "host/decimal.h"
 #include "machine/dos.h"
@@ -53,6 +55,48 @@ std::string SetMem(HostOptions& options, const char* value) {
     return "";
 }
 
+// "A220,I7,D1": any of the card's base port (hexadecimal), IRQ and DMA channel.
+std::string SetSoundCard(HostOptions& options, const char* value) {
+    const char* expected = "expected A<hex port>,I<irq 0-15>,D<dma 0-3>, e.g. A220,I7,D1";
+    SoundCardOption card;
+    std::string_view rest = value;
+    if (rest.empty()) return expected;
+    while (!rest.empty()) {
+        size_t comma = rest.find(',');
+        std::string_view field = rest.substr(0, comma);
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        if (field.size() < 2) return expected;
+        std::string_view digits = field.substr(1);
+        switch (std::toupper(static_cast<unsigned char>(field[0]))) {
+            case 'A': {
+                if (digits.size() > 4 || digits.find_first_not_of("0123456789abcdefABCDEF") !=
+                                             std::string_view::npos)
+                    return expected;
+                unsigned long port = std::stoul(std::string(digits), nullptr, 16);
+                if (port == 0 || port > 0xFFF0) return expected;
+                card.port = uint16_t(port);
+                break;
+            }
+            case 'I': {
+                std::optional<uint32_t> irq = ParseDecimal(digits, 15);
+                if (!irq) return expected;
+                card.irq = int(*irq);
+                break;
+            }
+            case 'D': {
+                std::optional<uint32_t> dma = ParseDecimal(digits, 3);
+                if (!dma) return expected;
+                card.dma = int(*dma);
+                break;
+            }
+            default:
+                return expected;
+        }
+    }
+    options.soundCard = card;
+    return "";
+}
+
 struct OptionRow {
     const char* name;
     const char* valueName;  // null for an option without a value
@@ -77,6 +121,11 @@ const OptionRow kOptionTable[] = {
      [](HostOptions& o, const char* v) { o.traceFile = v; return std::string(); }},
     {"--mount", "X=DIR", "drive X of the emulated DOS is DIR (may be repeated)", SetMount},
     {"--mem", "KB", "free conventional memory when the game starts (default 600)", SetMem},
+    {"--sb", "A220,I7,D1", "the Sound Blaster's base port, IRQ and DMA channel", SetSoundCard},
+    {"--no-sb", nullptr, "a machine without a sound card",
+     [](HostOptions& o, const char*) { o.soundCard.present = false; return std::string(); }},
+    {"--audio-out", "FILE.wav", "write the sound card's output to FILE.wav",
+     [](HostOptions& o, const char* v) { o.audioOut = v; return std::string(); }},
 };
 
 const OptionRow* FindOption(const char* name) {
@@ -125,7 +174,7 @@ void PrintHostOptions(std::FILE* out) {
     for (const OptionRow& row : kOptionTable) {
         std::string usage = row.name;
         if (row.valueName) usage += std::string(" ") + row.valueName;
-        std::fprintf(out, "  %-18s %s\n", usage.c_str(), row.help);
+        std::fprintf(out, "  %-20s %s\n", usage.c_str(), row.help);
     }
 }
 

@@ -19,6 +19,15 @@ struct MountOption {
     friend bool operator==(const MountOption&, const MountOption&) = default;
 };
 
+// The emulated Sound Blaster: left out, or at its base port, IRQ and 8-bit DMA channel.
+struct SoundCardOption {
+    bool present = true;
+    uint16_t port = 0x220;
+    int irq = 7;
+    int dma = 1;
+    friend bool operator==(const SoundCardOption&, const SoundCardOption&) = default;
+};
+
 struct HostOptions {
     bool help = false;
     std::string dir = ".";  // the game directory: current directory and default mount
@@ -29,6 +38,8 @@ struct HostOptions {
     std::string traceFile;  // "-" for standard error
     std::vector<MountOption> mounts;
     uint32_t memKb = 600;  // free conventional memory
+    SoundCardOption soundCard;
+    std::string audioOut;  // WAV file of the card's output
     friend bool operator==(const HostOptions&, const HostOptions&) = default;
 };
 

@@ -1,0 +1,92 @@
+#include "host/wav_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace host {
+
+namespace {
+
+constexpr uint8_t kSilence = 0x80;
+constexpr uint32_t kHeaderBytes = 44;
+// A RIFF file counts its size in 32 bits.
+constexpr uint64_t kMostSamples = 0xFFFFFFFFu - kHeaderBytes;
+
+void Put16(uint8_t* at, uint16_t v) {
+    at[0] = uint8_t(v);
+    at[1] = uint8_t(v >> 8);
+}
+
+void Put32(uint8_t* at, uint32_t v) {
+    Put16(at, uint16_t(v));
+    Put16(at + 2, uint16_t(v >> 16));
+}
+
+}  // namespace
+
+WavWriter::~WavWriter() { Close(); }
+
+std::string WavWriter::Open(const std::string& path) {
+    path_ = path;
+    file_ = std::fopen(path.c_str(), "wb");
+    if (!file_) return "cannot write: " + std::string(std::strerror(errno));
+    WriteHeader();
+    return "";
+}
+
+void WavWriter::WriteHeader() {
+    uint8_t header[kHeaderBytes] = {};
+    const uint32_t rate = period_ ? uint32_t((1000000000 + period_ / 2) / period_) : 0;
+    const uint32_t dataBytes = uint32_t(written_);
+    std::memcpy(header, "RIFF", 4);
+    Put32(header + 4, kHeaderBytes - 8 + dataBytes);
+    std::memcpy(header + 8, "WAVEfmt ", 8);
+    Put32(header + 16, 16);
+    Put16(header + 20, 1);  // PCM
+    Put16(header + 22, 1);  // mono
+    Put32(header + 24, rate);
+    Put32(header + 28, rate);  // bytes per second
+    Put16(header + 32, 1);     // bytes per sample
+    Put16(header + 34, 8);     // bits per sample
+    std::memcpy(header + 36, "data", 4);
+    Put32(header + 40, dataBytes);
+    std::fseek(file_, 0, SEEK_SET);
+    std::fwrite(header, 1, sizeof header, file_);
+    std::fseek(file_, 0, SEEK_END);
+}
+
+void WavWriter::Pad(uint64_t untilIndex) {
+    static const auto kBlock = [] {
+        std::array<uint8_t, 4096> block;
+        block.fill(kSilence);
+        return block;
+    }();
+    while (written_ < untilIndex) {
+        uint64_t n = std::min<uint64_t>(untilIndex - written_, kBlock.size());
+        std::fwrite(kBlock.data(), 1, size_t(n), file_);
+        written_ += n;
+    }
+}
+
+void WavWriter::Sample(machine::Nanoseconds at, uint8_t value, machine::Nanoseconds period) {
+    if (!file_ || period <= 0) return;
+    if (period_ == 0) period_ = period;
+    uint64_t index = uint64_t(std::max<machine::Nanoseconds>(at, 0) + period_ / 2) / uint64_t(period_);
+    if (index >= kMostSamples || written_ >= kMostSamples) return;
+    Pad(index);
+    std::fputc(value, file_);
+    ++written_;
+}
+
+std::string WavWriter::Close() {
+    if (!file_) return "";
+    WriteHeader();
+    bool failed = std::ferror(file_) != 0;
+    failed |= std::fclose(file_) != 0;
+    file_ = nullptr;
+    return failed ? "write failed" : "";
+}
+
+}  // namespace host
