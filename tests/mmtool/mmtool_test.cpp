@@ -1,0 +1,241 @@
+// mmtool run as a program: encode then render gives every frame back, and bad input ends
+// with a message and status 1.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tools/movie_writer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 64;
+constexpr int kHeight = 32;
+constexpr int kFrames = 4;
+
+uint8_t Widen(uint8_t v) { return uint8_t((v << 2) | (v >> 4)); }
+
+// 256 colours that the DAC's 6-bit values give back exactly.
+std::vector<uint8_t> TestPalette() {
+    std::vector<uint8_t> palette;
+    for (int i = 0; i < 256; ++i)
+        palette.insert(palette.end(), {Widen(uint8_t(i * 5 % 64)), Widen(uint8_t(i * 11 % 64)),
+                                       Widen(uint8_t(i * 23 % 64))});
+    return palette;
+}
+
+// Frames in 2 x 2 blocks (so that the doubling layouts can carry them) that change only in
+// part from one frame to the next. Long runs of a low value and blocks of values from 128 up,
+// which the run-length layouts can write alone; no 0, which they take for "unchanged".
+std::vector<uint8_t> TestFrame(int frame) {
+    std::vector<uint8_t> pixels(kWidth * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            int bx = x / 2, by = y / 2;
+            uint8_t value = uint8_t(bx < 8 ? 3 : 128 + (bx * 29 + by * 13) % 128);
+            if (by >= 4 && by < 8 && bx >= frame * 4 && bx < frame * 4 + 6) value = uint8_t(200 + frame);
+            pixels[y * kWidth + x] = value;
+        }
+    return pixels;
+}
+
+void WriteIndexedPng(const std::string& path, const std::vector<uint8_t>& pixels,
+                     const std::vector<uint8_t>& palette) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = kWidth;
+    image.height = kHeight;
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    image.colormap_entries = 256;
+    ASSERT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, palette.data()))
+        << image.message;
+}
+
+struct ToolRun {
+    int status;
+    std::string err;
+    std::string out;
+};
+
+class MmtoolTest : public ::testing::Test {
+protected:
+    MmtoolTest() {
+        std::string pattern = (fs::temp_directory_path() / "mmtool_test_XXXXXX").string();
+        dir_ = fs::path(mkdtemp(pattern.data()));
+    }
+    ~MmtoolTest() override { fs::remove_all(dir_); }
+
+    ToolRun Mmtool(const std::string& args) {
+        std::string out = (dir_ / "stdout.txt").string(), err = (dir_ / "stderr.txt").string();
+        std::string command = std::string(DUSK_BIN_DIR) + "/mmtool " + args + " >" + out + " 2>" + err;
+        int raw = std::system(command.c_str());
+        return ToolRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(err), Slurp(out)};
+    }
+    static std::string Slurp(const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::string P(const std::string& name) const { return (dir_ / name).string(); }
+
+    // PNG frames 1..kFrames in DIR/frames.
+    void WriteFrames() {
+        fs::create_directories(dir_ / "frames");
+        for (int f = 0; f < kFrames; ++f) {
+            char name[32];
+            std::snprintf(name, sizeof name, "frames/%05d.png", f + 1);
+            WriteIndexedPng(P(name), TestFrame(f), TestPalette());
+        }
+    }
+
+    // The screen as it must look with frame f in the window at (56, 200 - 32 - height).
+    static std::vector<uint8_t> ExpectedScreen(int f) {
+        std::vector<uint8_t> palette = TestPalette(), frame = TestFrame(f), rgb;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) {
+                int wx = x - 56, wy = y - (200 - 32 - kHeight);
+                bool inside = wx >= 0 && wx < kWidth && wy >= 0 && wy < kHeight;
+                uint8_t index = inside ? frame[wy * kWidth + wx] : 0;
+                rgb.insert(rgb.end(), palette.begin() + index * 3, palette.begin() + index * 3 + 3);
+            }
+        return rgb;
+    }
+    std::vector<uint8_t> RenderedScreen(const std::string& path) {
+        std::string ppm = Slurp(path);
+        const std::string head = "P6\n320 200\n255\n";
+        EXPECT_EQ(ppm.substr(0, head.size()), head) << path;
+        return std::vector<uint8_t>(ppm.begin() + long(std::min(head.size(), ppm.size())), ppm.end());
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(MmtoolTest, EncodeThenRenderGivesEveryFrameBackInEveryLayout) {
+    WriteFrames();
+    const char* layouts[] = {"raw", "runs", "runs-wide", "runs-double", "masks", "masks-wide",
+                             "masks-double", "auto"};
+    for (const char* layout : layouts) {
+        std::string movie = P(std::string(layout) + ".mm");
+        ToolRun encode = Mmtool("encode --layout " + std::string(layout) + " --palette partial --out " +
+                            movie + " " + P("frames"));
+        ASSERT_EQ(encode.status, 0) << layout << ": " << encode.err;
+        std::string out = P(std::string("out-") + layout);
+        ToolRun render = Mmtool("render " + movie + " --out " + out);
+        ASSERT_EQ(render.status, 0) << layout << ": " << render.err;
+        for (int f = 0; f < kFrames; ++f) {
+            char name[16];
+            std::snprintf(name, sizeof name, "/%05d.ppm", f + 1);
+            EXPECT_TRUE(RenderedScreen(out + name) == ExpectedScreen(f)) << layout << " frame " << f + 1;
+        }
+        EXPECT_FALSE(fs::exists(out + "/00005.ppm")) << layout;
+    }
+}
+
+TEST_F(MmtoolTest, LibraryEntriesRenderByTheirSceneNames) {
+    WriteFrames();
+    ASSERT_EQ(Mmtool("encode --out " + P("scene28.mm") + " " + P("frames")).status, 0);
+    ASSERT_EQ(Mmtool("encode --layout raw --out " + P("scene1.mm") + " " + P("frames/00002.png")).status, 0);
+    ToolRun lib = Mmtool("lib --out " + P("game.lib") + " --buffer " + P("game.buf") + " --bytes 3000 " +
+                     P("scene1.mm") + " " + P("scene28.mm"));
+    ASSERT_EQ(lib.status, 0) << lib.err;
+    ToolRun render = Mmtool("render " + P("game.lib") + " --scene SCENE28 --out " + P("out"));
+    ASSERT_EQ(render.status, 0) << render.err;
+    EXPECT_TRUE(RenderedScreen(P("out/00004.ppm")) == ExpectedScreen(3));
+    ToolRun info = Mmtool("info " + P("game.lib"));
+    ASSERT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("scene28.mm"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("2 movies"), std::string::npos) << info.out;
+}
+
+TEST_F(MmtoolTest, InfoPrintsTheHeaderDerivedValuesAndChunks) {
+    WriteFrames();
+    ASSERT_EQ(Mmtool("encode --rate 15.5 --layout raw --out " + P("a.mm") + " " + P("frames")).status, 0);
+    ToolRun info = Mmtool("info " + P("a.mm"));
+    ASSERT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("rate code 120FH"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("rate 3968"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("MovieFrameStep 1"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("chunks: 6"), std::string::npos) << info.out;  // header, palette, 4 frames
+    EXPECT_NE(info.out.find("frame raw"), std::string::npos) << info.out;
+}
+
+TEST_F(MmtoolTest, SoundArrivesAheadOfEachFrame) {
+    WriteFrames();
+    Bytes wav = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
+    AppendLong(wav, 16);
+    for (uint16_t word : {1, 1}) AppendWord(wav, word);  // PCM, mono
+    AppendLong(wav, 8000);
+    AppendLong(wav, 8000);
+    for (uint16_t word : {1, 8}) AppendWord(wav, word);
+    wav.insert(wav.end(), {'d', 'a', 't', 'a'});
+    AppendLong(wav, 2000);
+    wav.resize(wav.size() + 2000, 0x80);
+    WriteFileBytes(P("sound.wav"), wav);
+    ASSERT_EQ(Mmtool("encode --layout raw --wav " + P("sound.wav") + " --out " + P("a.mm") + " " +
+                     P("frames")).status, 0);
+    ToolRun info = Mmtool("info " + P("a.mm"));
+    ASSERT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("types 2 21 48"), std::string::npos) << info.out;
+    // 8000 Hz at 15 frames a second: 533 or 534 samples before each frame, the rest after.
+    size_t firstAudio = info.out.find("    21 audio");
+    size_t firstFrame = info.out.find("frame raw");
+    EXPECT_LT(firstAudio, firstFrame) << info.out;
+    char sized[40];
+    std::snprintf(sized, sizeof sized, "%-22s %8u", "audio", 533u);
+    EXPECT_NE(info.out.find(sized), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("chunks: 10"), std::string::npos) << info.out;
+}
+
+TEST_F(MmtoolTest, EveryCommandHasHelp) {
+    for (const char* command : {"", "encode ", "lib ", "info ", "render ", "play "}) {
+        ToolRun help = Mmtool(std::string(command) + "--help");
+        EXPECT_EQ(help.status, 0) << command;
+        EXPECT_NE(help.out.find("usage: mmtool"), std::string::npos) << command;
+    }
+}
+
+TEST_F(MmtoolTest, BadInputGivesAMessageAndStatusOne) {
+    WriteFrames();
+    ASSERT_EQ(Mmtool("encode --layout raw --out " + P("good.mm") + " " + P("frames")).status, 0);
+    Bytes good = ReadFileBytes(P("good.mm"));
+    WriteFileBytes(P("cut.mm"), Bytes(good.begin(), good.begin() + 1000));
+    Bytes badHeader = good;
+    badHeader[6 + 10] = 3;  // the type list names type 3
+    WriteFileBytes(P("type3.mm"), badHeader);
+    WriteFileBytes(P("junk.png"), Bytes(100, 7));
+    WriteFileBytes(P("junk.lib"), Bytes{0xFC, 0x03, 0xFF, 0xFF, 0xFF, 0x00, 0, 0, 0, 0});
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"frobnicate", "unknown command frobnicate"},
+        {"encode --out " + P("x.mm") + " --rate 15.7 " + P("frames"), "--rate 15.7"},
+        {"encode --out " + P("x.mm") + " --layout zigzag " + P("frames"), "--layout zigzag"},
+        {"encode --out " + P("x.mm") + " " + P("junk.png"), "junk.png: is not a PNG file"},
+        {"encode --out " + P("x.mm") + " --wav " + P("junk.png") + " " + P("frames"), "is not a WAV file"},
+        {"encode " + P("frames"), "--out is required"},
+        {"info " + P("missing.mm"), "missing.mm: cannot be opened"},
+        {"info " + P("cut.mm"), "cut.mm: chunk at offset"},
+        {"info " + P("junk.lib"), "junk.lib: directory offset"},
+        {"render " + P("cut.mm") + " --window 56 --out " + P("o"), "--window 56"},
+        {"render " + P("type3.mm") + " --out " + P("o"), "type3.mm: movie header"},
+        {"render " + P("good.mm") + " --scene scene1 --out " + P("o"), "not a library"},
+        {"lib --out " + P("l.lib") + " " + P("missing.mm"), "missing.mm: cannot be opened"},
+        {"lib --out " + P("l.lib") + " --buffer " + P("l.buf") + " --bytes 70000 " + P("good.mm"), "--bytes 70000"},
+    };
+    for (const Case& c : cases) {
+        ToolRun run = Mmtool(c.args);
+        EXPECT_EQ(run.status, 1) << c.args;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << "\n" << run.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+// Plays a movie, or a library's entry, through the engine's own player on an emulated PC
+// without a window, as the game plays it.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "machine/machine.h"
+
+struct RenderRequest {
+    std::string file;                  // host path of a movie or library file
+    std::optional<std::string> scene;  // library entry, named as a scene (".mm" appended)
+    int16_t windowX = 56;
+    int16_t bottomMargin = 32;
+    machine::TimeMode timeMode = machine::TimeMode::kFast;
+};
+
+// Called with the frame's number (1 for the first) and the screen as 320 x 200 x 3 bytes of
+// 8-bit red, green, blue.
+using FrameSink = std::function<void(int frame, const uint8_t* rgb)>;
+
+// Calls `sink` once the movie is open and after every step that showed a frame. Throws
+// std::runtime_error naming the file when the player refuses it.
+void PlayThroughEngine(const RenderRequest& request, const FrameSink& sink);
