@@ -98,10 +98,10 @@ void CursorAfterFrame(int16_t priming) {
         RedrawGunCursor();
 }
 
-void MissMark(int16_t x, int16_t y) {
+bool DrawBulletHole(int16_t x, int16_t y) {
     if (x < kMissMarkArea.minX || x > kMissMarkArea.maxX || y < kMissMarkArea.minY ||
         y > kMissMarkArea.maxY)
-        return;
+        return false;
     {
         machine::InterruptsOff off;
         HideGunCursor();
@@ -110,6 +110,11 @@ void MissMark(int16_t x, int16_t y) {
         ShowGunCursor();
     }
     recoilRunning = 1;
+    return true;
+}
+
+void MissMark(int16_t x, int16_t y) {
+    if (!DrawBulletHole(x, y)) return;
     // The runner redraws a mark to keep it on screen; only a new position sounds.
     if (x != markSoundX || y != markSoundY) {
         if (BlowCue) BlowCue();

@@ -43,6 +43,8 @@ void CursorAfterFrame(int16_t priming);
 
 // A bullet hole at a shot position, with its sound when the position is new.
 void MissMark(int16_t x, int16_t y);
+// The hole alone, silent, and the recoil it starts; false where a shot leaves no hole.
+bool DrawBulletHole(int16_t x, int16_t y);
 // Moves the difficulty marker to a level; with erase 0 the old marker is left as it is.
 void ShowLevelMarker(int16_t level, int16_t erase);
 

@@ -8,3 +8,5 @@ void LoadAssets(const char* libraryFile, const char* bufferFile);
 void FadeOutPalette();
 // Closes the movie library (the player's MovieTerm).
 void CloseLibrary();
+// The empty gun: its sound, and the empty-gun cursor for three timer ticks.
+void EmptyClick();

@@ -1,5 +1,8 @@
 #include "rules/game1/story_ops.h"
 
+#include "script/scene_lookup.h"
+#include "script/scene_records.h"
+
 // Placeholders until the story rules are wired in.
 int16_t RecthitHideFront(NZone*, ShotPos*) { return 0; }
 int16_t RecthitHideRear(NZone*, ShotPos*) { return 0; }
@@ -47,3 +50,6 @@ int16_t NxtscnPickSign(Scene*) { return 0; }
 int16_t NxtscnBRockMan(Scene*) { return 0; }
 int16_t NxtscnLRockMan(Scene*) { return 0; }
 int16_t NxtscnHotelMen(Scene*) { return 0; }
+
+// Placeholder until the town is wired in: the town scene itself.
+Scene* PickTown() { return FindScene("scene28", sceneList); }

@@ -55,3 +55,6 @@ int16_t NxtscnPickSign(Scene* scene);
 int16_t NxtscnBRockMan(Scene* scene);
 int16_t NxtscnLRockMan(Scene* scene);
 int16_t NxtscnHotelMen(Scene* scene);
+
+// The next town scene; never none.
+Scene* PickTown();

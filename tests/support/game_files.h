@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/support/program_run.h"
+#include "tests/support/scene_movies.h"
 
 namespace test_support {
 
@@ -25,12 +26,14 @@ inline std::string ConfigText(const ConfigLines& c) {
 inline const char kMinimalScene[] = "SCENE scene1 1 100\n;\nSTART scene1\nEND\n";
 
 // A game directory that starts and runs to its normal end: the configuration file named
-// `configName`, the scene file it names, and what else start-up opens.
+// `configName`, the scene file it names, and what else start-up opens (a library with the
+// minimal scene's film).
 inline void WriteRunnableGame(const TempDir& dir, const std::string& configName,
                               const ConfigLines& config = {},
                               const std::string& scene = kMinimalScene) {
     dir.Write(configName, ConfigText(config));
     if (!config.scene.empty()) dir.Write(config.scene, scene);
+    if (!config.library.empty()) WriteSceneLibrary(dir, config.library, {{"scene1"}});
 }
 
 }  // namespace test_support
