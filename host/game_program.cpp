@@ -4,17 +4,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
+#include "host/frame_recorder.h"
 #include "host/headless_host.h"
 #include "host/host_options.h"
 #include "host/input_script.h"
 #include "host/interrupt_key.h"
 #include "host/script_player.h"
+#include "host/sound_tee.h"
 #include "host/wav_writer.h"
 #include "machine/dos.h"
 #include "machine/standard_pc.h"
 #include "machine/trace.h"
+
+#ifdef DUSK_HAVE_SDL2
+#include "host/sdl_host.h"
+#endif
 
 namespace host {
 
@@ -45,11 +52,11 @@ std::string OpenAudioOut(const std::string& name) {
     return error.empty() ? "" : "--audio-out " + name + ": " + error;
 }
 
-machine::SoundBlasterConfig SoundCard(const HostOptions& options) {
+machine::SoundBlasterConfig SoundCard(const HostOptions& options, machine::SoundSink* device) {
     machine::SoundBlasterConfig card;
     card.present = options.soundCard.present;
     card.wiring = {options.soundCard.port, options.soundCard.irq, options.soundCard.dma};
-    card.sink = gAudioOut;
+    card.sink = BothSinks(gAudioOut, device);
     return card;
 }
 
@@ -69,10 +76,37 @@ void PrintUsage(const char* program) {
     PrintHostOptions(stdout);
 }
 
-// The window joins here as a second host; until then every run is headless.
-machine::HostLink& MakeHost(const HostOptions&, machine::Machine& pc) {
-    // Kept until the process ends: the game's exit handlers still run the machine.
-    return *new HeadlessHost(pc);
+// The front end the options ask for: a window with sound, or none. Made before the machine,
+// which takes the sound's sink; kept until the process ends, since the game's exit handlers
+// still run the machine.
+struct FrontEnd {
+    machine::SoundSink* sink = nullptr;
+    // Joins the built machine.
+    std::function<machine::HostLink&(machine::Machine&, FrameRecorder*)> attach;
+};
+
+// Gives what went wrong, or "".
+std::string OpenFrontEnd(const HostOptions& options, const char* program, FrontEnd* front) {
+    if (options.headless) {
+        front->attach = [](machine::Machine& pc, FrameRecorder* recorder) -> machine::HostLink& {
+            return *new HeadlessHost(pc, recorder);
+        };
+        return "";
+    }
+#ifdef DUSK_HAVE_SDL2
+    std::string error;
+    SdlHost* window = SdlHost::Open(options, program, &error).release();
+    if (!window) return error + " (--headless runs without a window)";
+    front->sink = window->soundSink();
+    front->attach = [window](machine::Machine& pc, FrameRecorder* recorder) -> machine::HostLink& {
+        window->Attach(pc, recorder);
+        return *window;
+    };
+    return "";
+#else
+    (void)program;
+    return "this build has no window (--headless runs without one)";
+#endif
 }
 
 // The script's events with the quit of --until among them.
@@ -96,15 +130,17 @@ std::string OpenTrace(const std::string& name) {
 }
 
 void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
-                  const GameEntry& game) {
+                  const GameEntry& game, const FrontEnd& front, const char* program) {
     machine::StandardPcConfig config;
     config.machine.timeMode = options.speed;
     config.machine.freeConventionalKb = options.memKb;
     config.machine.gameDir = options.dir;
-    config.soundBlaster = SoundCard(options);
+    config.soundBlaster = SoundCard(options, front.sink);
     machine::Machine& pc = machine::BuildStandardPc(config);
     for (const MountOption& mount : options.mounts) pc.dos().Mount(mount.drive, mount.dir);
-    pc.SetHost(&MakeHost(options, pc));
+    FrameRecorder* recorder =
+        options.recordDir.empty() ? nullptr : new FrameRecorder(options.recordDir, program);
+    pc.SetHost(&front.attach(pc, recorder));
     pc.AddTimedDevice(&pc.Own<ScriptPlayer>(pc, std::move(events)));
     pc.SetQuitHandler(game.exitFromHost);
     machine::SetTraceSink(gTraceFile);
@@ -132,7 +168,10 @@ int RunGameProgram(int argc, char** argv, const GameEntry& game) {
     if (std::string error = OpenAudioOut(line.options.audioOut); !error.empty())
         return Refuse(program, error);
 
-    StartMachine(line.options, std::move(script.events), game);
+    FrontEnd front;
+    if (std::string error = OpenFrontEnd(line.options, program, &front); !error.empty())
+        return Refuse(program, error);
+    StartMachine(line.options, std::move(script.events), game, front, program);
     return game.programMain(int(line.gameArgs.size()) - 1, line.gameArgs.data());
 }
 

@@ -97,6 +97,44 @@ std::string SetSoundCard(HostOptions& options, const char* value) {
     return "";
 }
 
+std::string SetScale(HostOptions& options, const char* value) {
+    std::optional<uint32_t> scale = ParseDecimal(value, kMaxScale);
+    if (!scale || *scale == 0)
+        return "expected window pixels per picture pixel, 1 to " + std::to_string(kMaxScale);
+    options.scale = *scale;
+    return "";
+}
+
+std::string SetAspect(HostOptions& options, const char* value) {
+    if (std::strcmp(value, "4:3") == 0) {
+        options.aspect = Aspect::k4x3;
+    } else if (std::strcmp(value, "1:1") == 0) {
+        options.aspect = Aspect::k1x1;
+    } else {
+        return "expected 4:3 or 1:1";
+    }
+    return "";
+}
+
+std::string SetBorder(HostOptions& options, const char* value) {
+    std::optional<uint32_t> border = ParseDecimal(value, kMaxBorder);
+    if (!border) return "expected window pixels, 0 to " + std::to_string(kMaxBorder);
+    options.border = *border;
+    return "";
+}
+
+std::string SetVolume(HostOptions& options, const char* value) {
+    std::optional<uint32_t> volume = ParseDecimal(value, 100);
+    if (!volume) return "expected a volume of 0 to 100";
+    options.volume = *volume;
+    return "";
+}
+
+std::string SetRecord(HostOptions& options, const char* value) {
+    options.recordDir = value;
+    return NeedDirectory(options.recordDir);
+}
+
 struct OptionRow {
     const char* name;
     const char* valueName;  // null for an option without a value
@@ -126,6 +164,17 @@ const OptionRow kOptionTable[] = {
      [](HostOptions& o, const char*) { o.soundCard.present = false; return std::string(); }},
     {"--audio-out", "FILE.wav", "write the sound card's output to FILE.wav",
      [](HostOptions& o, const char* v) { o.audioOut = v; return std::string(); }},
+    {"--scale", "N", "window pixels per picture pixel (default: the largest that fits)",
+     SetScale},
+    {"--aspect", "4:3|1:1", "shape of the picture's pixels (default 4:3)", SetAspect},
+    {"--fullscreen", nullptr, "start in full screen (Alt+Enter switches)",
+     [](HostOptions& o, const char*) { o.fullscreen = true; return std::string(); }},
+    {"--border", "N", "a white frame of N window pixels around the picture", SetBorder},
+    {"--volume", "0..100", "sound volume in per cent (default 100)", SetVolume},
+    {"--mute", nullptr, "no sound",
+     [](HostOptions& o, const char*) { o.mute = true; return std::string(); }},
+    {"--record", "DIR", "write a PNG of every new frame to DIR, named by its time in ms",
+     SetRecord},
 };
 
 const OptionRow* FindOption(const char* name) {

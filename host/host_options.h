@@ -27,6 +27,13 @@ struct SoundCardOption {
     int dma = 1;
     friend bool operator==(const SoundCardOption&, const SoundCardOption&) = default;
 };
+// How the picture's pixels are shaped in the window: 4:3 stretches the 200 rows to the
+// height of 240, as a VGA monitor showed them; 1:1 keeps square pixels.
+enum class Aspect { k4x3, k1x1 };
+
+// Limits of the window options: beyond them no display could show the window.
+constexpr uint32_t kMaxScale = 16;
+constexpr uint32_t kMaxBorder = 200;
 
 struct HostOptions {
     bool help = false;
@@ -40,6 +47,15 @@ struct HostOptions {
     uint32_t memKb = 600;  // free conventional memory
     SoundCardOption soundCard;
     std::string audioOut;  // WAV file of the card's output
+    // The window.
+    uint32_t scale = 0;  // window pixels per picture pixel; 0: the largest that fits
+    Aspect aspect = Aspect::k4x3;
+    bool fullscreen = false;
+    uint32_t border = 0;  // white frame around the picture, in window pixels
+    // The sound device.
+    uint32_t volume = 100;  // per cent
+    bool mute = false;
+    std::string recordDir;  // a PNG of every new frame goes here
     friend bool operator==(const HostOptions&, const HostOptions&) = default;
 };
 

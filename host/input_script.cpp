@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "host/decimal.h"
-#include "machine/keyboard.h"
+#include "host/key_names.h"
 
 namespace host {
 
@@ -16,57 +16,6 @@ using Args = std::vector<std::string_view>;  // the words after the event's name
 
 constexpr int kPictureWidth = 320, kPictureHeight = 200;
 constexpr machine::Nanoseconds kClickLength = 30 * machine::kMillisecond;
-
-struct NamedKey {
-    const char* name;
-    uint8_t ascii;
-    uint8_t scanCode;
-};
-
-const NamedKey kNamedKeys[] = {
-    {"space", ' ', machine::scan::kSpace},
-    {"enter", '\r', machine::scan::kEnter},
-    {"esc", 0x1B, machine::scan::kEsc},
-    {"up", 0, machine::scan::kUp},
-    {"down", 0, machine::scan::kDown},
-    {"left", 0, machine::scan::kLeft},
-    {"right", 0, machine::scan::kRight},
-    {"ctrl-up", 0, machine::scan::kCtrlUp},
-    {"ctrl-down", 0, machine::scan::kCtrlDown},
-    {"ctrl-left", 0, machine::scan::kCtrlLeft},
-    {"ctrl-right", 0, machine::scan::kCtrlRight},
-};
-
-// Scan codes of the letter keys a to z and the digit keys 0 to 9 (set 1, as the BIOS
-// reports them).
-constexpr uint8_t kLetterScanCodes[26] = {
-    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
-constexpr uint8_t kDigitScanCodes[10] = {0x0B, 0x02, 0x03, 0x04, 0x05,
-                                         0x06, 0x07, 0x08, 0x09, 0x0A};
-
-bool FindKey(std::string_view name, ScriptEvent* event) {
-    for (const NamedKey& key : kNamedKeys) {
-        if (name == key.name) {
-            event->ascii = key.ascii;
-            event->scanCode = key.scanCode;
-            return true;
-        }
-    }
-    if (name.size() != 1) return false;
-    char c = name[0];
-    if (c >= 'a' && c <= 'z') {
-        event->scanCode = kLetterScanCodes[c - 'a'];
-    } else if (c >= 'A' && c <= 'Z') {
-        event->scanCode = kLetterScanCodes[c - 'A'];
-    } else if (c >= '0' && c <= '9') {
-        event->scanCode = kDigitScanCodes[c - '0'];
-    } else {
-        return false;
-    }
-    event->ascii = uint8_t(c);
-    return true;
-}
 
 std::string ParsePosition(std::string_view xText, std::string_view yText, ScriptEvent* event) {
     std::optional<uint32_t> x = ParseDecimal(xText, kPictureWidth - 1);
@@ -137,10 +86,13 @@ std::string ParseClick(const Args& args, ScriptEvent event, InputScript& script)
 std::string ParseKey(const Args& args, ScriptEvent event, InputScript& script) {
     if (args.size() != 1) return "usage: <ms> key NAME";
     event.action = ScriptAction::kKey;
-    if (!FindKey(args[0], &event))
+    std::optional<KeyCode> key = KeyByName(args[0]);
+    if (!key)
         return "unknown key '" + std::string(args[0]) +
                "' (space, enter, esc, up, down, left, right, ctrl-up, ctrl-down, "
                "ctrl-left, ctrl-right, a letter or a digit)";
+    event.ascii = key->ascii;
+    event.scanCode = key->scanCode;
     AddScriptEvent(script, event);
     return "";
 }

@@ -54,11 +54,11 @@ TEST(GameProgram, UntilAndScriptQuitEndTheGameThroughItsHostExitAtThatTime) {
         const char* message;
     };
     const Case cases[] = {
-        {{"--speed", "fast", "--until", "250"}, "^quit at 250 ms\n$"},
-        {{"--speed", "fast", "--script", dir / "quit.txt"}, "^quit at 120 ms\n$"},
-        {{"--speed", "fast", "--until", "100", "--script", dir / "quit.txt"},
+        {{"--headless", "--speed", "fast", "--until", "250"}, "^quit at 250 ms\n$"},
+        {{"--headless", "--speed", "fast", "--script", dir / "quit.txt"}, "^quit at 120 ms\n$"},
+        {{"--headless", "--speed", "fast", "--until", "100", "--script", dir / "quit.txt"},
          "^quit at 100 ms\n$"},
-        {{"--speed", "real", "--until", "30"}, "^quit at 30 ms\n$"},
+        {{"--headless", "--speed", "real", "--until", "30"}, "^quit at 30 ms\n$"},
     };
     for (const Case& c : cases) {
         Argv argv(c.args);
@@ -75,7 +75,7 @@ int InterruptThenWait(int argc, char** argv) {
 
 // The first retrace after the key is at 14 ms.
 TEST(GameProgram, InterruptKeyEndsTheGameThroughItsHostExitAtTheNextRetrace) {
-    Argv argv({"--speed", "fast"});
+    Argv argv({"--headless", "--speed", "fast"});
     EXPECT_EXIT(argv.Run({InterruptThenWait, ReportQuitTime}), ::testing::ExitedWithCode(0),
                 "^quit at 14 ms\n$");
 }
@@ -122,7 +122,7 @@ TEST(GameProgram, GameSeesItsDirectoryMountsAndFreeMemory) {
     TempDir game, other;
     WriteFile(game / "GAME.TXT", "game dir\n");
     WriteFile(other / "other.txt", "mounted\n");
-    Argv argv({"--dir", game.path().string(), "--mount", "d=" + other.path().string(),
+    Argv argv({"--headless", "--dir", game.path().string(), "--mount", "d=" + other.path().string(),
                "--mem", "100"});
     EXPECT_EQ(argv.Run({ReadFilesAndMemory, ReportQuitTime}), 0);
     EXPECT_EQ(gSeenLines,
@@ -142,7 +142,7 @@ int TraceAndExit(int, char**) {
 TEST(GameProgram, TraceKeepsWhatTheGamesExitHandlersWrite) {
     TempDir dir;
     const std::string trace = dir / "trace.txt";
-    Argv argv({"--speed", "fast", "--trace", trace});
+    Argv argv({"--headless", "--speed", "fast", "--trace", trace});
     EXPECT_EXIT(argv.Run({TraceAndExit, ReportQuitTime}), ::testing::ExitedWithCode(3), "");
     EXPECT_EQ(ReadFile(trace), "0 scene scene1\n0 exit 3\n");
 }

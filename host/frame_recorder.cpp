@@ -1,0 +1,42 @@
+#include "host/frame_recorder.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "host/frame_png.h"
+
+namespace host {
+
+bool FramesLookAlike(const machine::VgaFrame& a, const machine::VgaFrame& b) {
+    if (a.pixels == b.pixels && a.dac == b.dac) return true;
+    for (size_t i = 0; i < a.pixels.size(); ++i)
+        if (std::memcmp(&a.dac[a.pixels[i] * 3], &b.dac[b.pixels[i] * 3], 3) != 0) return false;
+    return true;
+}
+
+FrameRecorder::FrameRecorder(std::string dir, std::string program)
+    : dir_(std::move(dir)), program_(std::move(program)) {}
+
+std::string FrameRecorder::FileName(machine::Nanoseconds at) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%08lld.png", static_cast<long long>(at / machine::kMillisecond));
+    return name;
+}
+
+bool FrameRecorder::LooksLikeLast(const machine::VgaFrame& frame) const {
+    return haveLast_ && FramesLookAlike(frame, last_);
+}
+
+void FrameRecorder::Present(const machine::VgaFrame& frame, machine::Nanoseconds at) {
+    if (failed_ || LooksLikeLast(frame)) return;
+    if (std::string error = WriteFramePng(dir_ + "/" + FileName(at), frame); !error.empty()) {
+        std::fprintf(stderr, "%s: --record: %s; recording stopped\n", program_.c_str(),
+                     error.c_str());
+        failed_ = true;
+        return;
+    }
+    last_ = frame;
+    haveLast_ = true;
+}
+
+}  // namespace host

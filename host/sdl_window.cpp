@@ -1,0 +1,113 @@
+#include "host/sdl_window.h"
+
+#include <cstring>
+
+#include "host/frame_recorder.h"
+
+namespace host {
+
+namespace {
+
+// The room on the first display for a window, without the desktop's panels.
+Size UsableDisplay() {
+    SDL_Rect bounds{0, 0, 640, 480};
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return {640, 480};
+    return {bounds.w, bounds.h};
+}
+
+// SDL falls back to drivers that show nothing when there is no display; those count only
+// when asked for by name (SDL_VIDEODRIVER), as tests do.
+bool ShowsOnScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    bool invisible = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const HostOptions& options, const std::string& title,
+                                           std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        *error = std::string("cannot open the display: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!ShowsOnScreen()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        *error = "cannot open the display: no X11 or Wayland display is set";
+        return nullptr;
+    }
+    uint32_t scale = options.scale ? options.scale
+                                   : LargestScale(UsableDisplay(), options.aspect, options.border);
+    Size size = WindowFor(scale, options.aspect, options.border);
+    Uint32 flags = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    if (!window) {
+        *error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    HostOptions chosen = options;
+    chosen.scale = scale;
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, chosen));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, const HostOptions& options)
+    : window_(window),
+      scale_(options.scale),
+      aspect_(options.aspect),
+      border_(options.border),
+      fullscreen_(options.fullscreen) {
+    layout_ = CurrentLayout();
+}
+
+SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
+
+PictureLayout SdlWindow::CurrentLayout() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    Size window{width, height};
+    uint32_t scale = fullscreen_ ? LargestScale(window, aspect_, border_) : scale_;
+    return CentredLayout(window, scale, aspect_, border_);
+}
+
+void SdlWindow::Present(const machine::VgaFrame& frame) {
+    if (!stale_ && FramesLookAlike(frame, shown_)) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;  // minimised, or between modes: shown at the next retrace
+    layout_ = CurrentLayout();
+    if (layout_.window.width != surface->w || layout_.window.height != surface->h) return;
+    image_.Compose(frame, layout_);
+    SDL_Surface* composed = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(image_.pixels()), layout_.window.width, layout_.window.height, 32,
+        layout_.window.width * 4, SDL_PIXELFORMAT_RGB888);
+    if (!composed) return;
+    SDL_BlitSurface(composed, nullptr, surface, nullptr);
+    SDL_FreeSurface(composed);
+    SDL_UpdateWindowSurface(window_);
+    shown_ = frame;
+    stale_ = false;
+}
+
+void SdlWindow::ToggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    stale_ = true;
+}
+
+std::optional<PicturePoint> SdlWindow::PictureAt(int x, int y) const {
+    return host::PictureAt(layout_, x, y);
+}
+
+void SdlWindow::PointerAt(int x, int y) {
+    bool over = PictureAt(x, y).has_value();
+    if (over != pointerHidden_) SDL_ShowCursor(over ? SDL_DISABLE : SDL_ENABLE);
+    pointerHidden_ = over;
+}
+
+void SdlWindow::PointerLeft() {
+    if (pointerHidden_) SDL_ShowCursor(SDL_ENABLE);
+    pointerHidden_ = false;
+}
+
+}  // namespace host
