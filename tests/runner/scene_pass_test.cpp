@@ -1,0 +1,139 @@
+// One pass of the scene loop: the order of its ops, and how a shot is spent.
+#include "input/input_device.h"
+#include "tests/runner/runner_fixture.h"
+
+using namespace test_support;
+
+namespace {
+
+int passNumber = 0;
+constexpr int kLoggedPasses = 3;
+
+void Log(const char* op) {
+    if (passNumber <= kLoggedPasses) opLog.push_back(std::to_string(passNumber) + " " + op);
+}
+int16_t Showmsg(Scene*, uint32_t) {
+    ++passNumber;
+    Log("SHOWMSG");
+    return 0;
+}
+int16_t Insop(Scene*, uint32_t) {
+    Log(shotFired ? "INSOP after shot" : "INSOP");
+    return 0;
+}
+int16_t Wepdwn(Scene*, int16_t) {
+    Log("WEPDWN");
+    return 0;
+}
+int16_t Nxtfrm(Scene* s) {
+    Log("NXTFRM");
+    return NextFrameDefault(s);
+}
+int16_t Ptrfb(Zone*, ShotPos*) {
+    Log("PTRFB");
+    return 0;
+}
+int16_t Recthit(NZone*, ShotPos*) {
+    Log("RECTHIT");
+    return 0;
+}
+int16_t MenuRecthit(NZone*, ShotPos*) {
+    Log("menu RECTHIT");
+    return 0;
+}
+
+class ScenePass : public RunnerTest {
+protected:
+    // One scene "a" of 5 film frames with logging ops and a zone over (100, 100)-(200, 150).
+    Scene* LoggingScene() {
+        StartPlayer({{"a", 5}});
+        Scene* a = AddScene("a", 1, 5);
+        a->showmsg = Showmsg;
+        a->insop = Insop;
+        a->wepdwn = Wepdwn;
+        a->nxtfrm = Nxtfrm;
+        Zone* z = AddZone("z", 1, 5, {100, 100, 200, 150, nullptr, 0, Recthit, 0, nullptr});
+        z->ptrfb = Ptrfb;
+        a->zones = z;
+        return a;
+    }
+};
+
+TEST_F(ScenePass, OpsRunInPassOrderAndInsopSeesThePreviousPassesShot) {
+    Scene* a = LoggingScene();
+    weaponDownReads = {0, 1, 0};
+    triggerReads = {{0}, {0}, {1, 150, 120}};
+    RunScenes(a);
+    EXPECT_EQ(opLog, (std::vector<std::string>{
+                         "1 SHOWMSG", "1 INSOP", "1 NXTFRM",                       //
+                         "2 SHOWMSG", "2 INSOP", "2 WEPDWN", "2 NXTFRM",           //
+                         "3 SHOWMSG", "3 INSOP", "3 PTRFB", "3 RECTHIT", "3 NXTFRM",  //
+                     }));
+    EXPECT_EQ(ammo[0], 5);
+}
+
+TEST_F(ScenePass, InsopSeesTheShotOfThePassBefore) {
+    Scene* a = LoggingScene();
+    triggerReads = {{1, 150, 120}};
+    RunScenes(a);
+    EXPECT_EQ(opLog[1], "1 INSOP");
+    EXPECT_EQ(opLog[6], "2 INSOP after shot");
+}
+
+TEST_F(ScenePass, MenuStripShotCostsNoAmmoEvenWithAnEmptyGun) {
+    Scene* a = LoggingScene();
+    NZone* strip = MainMenu.rects->next;  // the bottom panel
+    RecthitOp saved = strip->recthit;
+    strip->recthit = MenuRecthit;
+    ammo[0] = 0;
+    a->preop = [](Scene*) -> int16_t {
+        ammo[0] = 0;
+        return 0;
+    };
+    triggerReads = {{1, 160, 190}};
+    RunScenes(a);
+    strip->recthit = saved;
+    EXPECT_EQ(opLog[2], "1 menu RECTHIT");
+    EXPECT_EQ(ammo[0], 0);
+}
+
+TEST_F(ScenePass, EmptyGunReachesNoZone) {
+    Scene* a = LoggingScene();
+    a->preop = [](Scene*) -> int16_t {
+        ammo[0] = 0;
+        return 0;
+    };
+    triggerReads = {{1, 150, 120}};
+    RunScenes(a);
+    for (const std::string& entry : opLog) EXPECT_EQ(entry.find("PTRFB"), std::string::npos);
+}
+
+TEST_F(ScenePass, PressWhileWeaponIsDownIsIgnoredButStillSetsShotFired) {
+    Scene* a = LoggingScene();
+    weaponDownReads = {1};
+    triggerReads = {{1, 150, 120}, {1, 150, 120}};
+    RunScenes(a);
+    EXPECT_EQ(opLog, (std::vector<std::string>{
+                         "1 SHOWMSG", "1 INSOP", "1 WEPDWN", "1 NXTFRM",  //
+                         "2 SHOWMSG", "2 INSOP after shot", "2 NXTFRM",   // still held: no shot
+                         "3 SHOWMSG", "3 INSOP", "3 NXTFRM",
+                     }));
+    EXPECT_EQ(ammo[0], 6);
+}
+
+TEST_F(ScenePass, GunMissHoldsTheMarkForThirteenFrameNumbers) {
+    Scene* a = LoggingScene();
+    gunInUse = 1;
+    static uint32_t heldFor = 0;
+    a->insop = [](Scene*, uint32_t frame) -> int16_t {
+        if (missHoldUntil != 0 && heldFor == 0) heldFor = missHoldUntil - frame;
+        return 0;
+    };
+    triggerReads = {{1, 250, 50}};
+    RunScenes(a);
+    gunInUse = 0;
+    EXPECT_EQ(heldFor, 13u);
+    EXPECT_EQ(lastMiss.x, 250);
+}
+
+}  // namespace
