@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/movie_writer.h"
+#include "tools/png_image.h"
 
 namespace {
 
@@ -148,6 +149,16 @@ TEST_F(MmtoolTest, LibraryEntriesRenderByTheirSceneNames) {
     ToolRun render = Mmtool("render " + P("game.lib") + " --scene SCENE28 --out " + P("out"));
     ASSERT_EQ(render.status, 0) << render.err;
     EXPECT_TRUE(RenderedScreen(P("out/00004.ppm")) == ExpectedScreen(3));
+    ToolRun png = Mmtool("render " + P("game.lib") + " --scene scene1 --format png --out " + P("png"));
+    ASSERT_EQ(png.status, 0) << png.err;
+    PngImage first = ReadPng(P("png/00001.png"));
+    ASSERT_EQ(first.width * first.height, 320 * 200);
+    std::vector<uint8_t> rgb;
+    for (size_t i = 0; i < first.pixels.size(); i += 4)
+        rgb.insert(rgb.end(), first.pixels.begin() + long(i), first.pixels.begin() + long(i) + 3);
+    EXPECT_TRUE(rgb == ExpectedScreen(1));
+    ToolRun play = Mmtool("play " + P("game.lib") + " --scene scene28");
+    EXPECT_EQ(play.status, 0) << play.err;
     ToolRun info = Mmtool("info " + P("game.lib"));
     ASSERT_EQ(info.status, 0) << info.err;
     EXPECT_NE(info.out.find("scene28.mm"), std::string::npos) << info.out;
