@@ -45,20 +45,13 @@ struct Guards {
     friend bool operator==(const Guards&, const Guards&) = default;
 };
 
-class HostileStreamTest : public MovieTest {
-protected:
-    void Reset() {
-        player = PlayerState{};
-        ::stream = StreamBuffer{};
-    }
-};
+class HostileStreamTest : public MovieTest {};
 
 TEST_F(HostileStreamTest, DamagedMovieFilesAreRefusedOrPlayedToAnEnd) {
     std::mt19937 random(1234);
     Bytes good = RawMovie(16, 16, 6);
     for (int v = 0; v < kVariants; ++v) {
-        machine::Machine m({machine::TimeMode::kFast, 600, dir_.string()});
-        Reset();
+        FreshPc pc(dir_.string());
         Write("scene1.mm", Damaged(good, random));
         if (Init("scene1.mm") != kMovieOk) continue;
         Guards before = Guards::Take();
@@ -67,7 +60,6 @@ TEST_F(HostileStreamTest, DamagedMovieFilesAreRefusedOrPlayedToAnEnd) {
             EXPECT_TRUE(PlaysToAnEnd(&shown, &left)) << "variant " << v;
         }
         EXPECT_TRUE(Guards::Take() == before) << "variant " << v;
-        MovieCall(kMovieTerm, nullptr, 0, 0, nullptr, nullptr, 0);
     }
 }
 
@@ -78,8 +70,7 @@ TEST_F(HostileStreamTest, DamagedLibrariesAndBufferFilesAreRefusedOrPlayedToAnEn
     Bytes library = BuildLibrary(movies);
     Bytes buffer = BuildBufferFile(movies, 900);
     for (int v = 0; v < kVariants; ++v) {
-        machine::Machine m({machine::TimeMode::kFast, 600, dir_.string()});
-        Reset();
+        FreshPc pc(dir_.string());
         bool damageBuffer = v % 2 == 1;
         Write("movies.lib", damageBuffer ? library : Damaged(library, random));
         Write("movies.buf", damageBuffer ? Damaged(buffer, random) : buffer);
@@ -92,7 +83,6 @@ TEST_F(HostileStreamTest, DamagedLibrariesAndBufferFilesAreRefusedOrPlayedToAnEn
             }
         }
         EXPECT_TRUE(Guards::Take() == before) << "variant " << v;
-        MovieCall(kMovieTerm, nullptr, 0, 0, nullptr, nullptr, 0);
     }
 }
 

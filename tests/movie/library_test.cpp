@@ -74,9 +74,7 @@ TEST_F(LibraryTest, BufferFileStartsEachMovieWithTheSameFrames) {
     Write("movies.lib", BuildLibrary(movies));
     for (uint32_t bytes : {0u, 20u, 300u, 1000u}) {
         Write("movies.buf", BuildBufferFile(movies, bytes));
-        machine::Machine m({machine::TimeMode::kFast, 600, dir_.string()});
-        player = PlayerState{};
-        stream = StreamBuffer{};
+        FreshPc pc(dir_.string());
         ASSERT_EQ(InitLibrary("movies.buf"), kMovieOk) << bytes;
         EXPECT_EQ(OpenedMovie("scene28.mm"), 2) << bytes;
         ASSERT_EQ(StepToNextFrame(), kMovieOk) << bytes;
@@ -133,9 +131,7 @@ TEST_F(LibraryTest, CorruptLibrariesAndBufferFilesGiveTheirResultCodes) {
          kMovieBadHeader},
     };
     for (const Case& c : cases) {
-        machine::Machine m({machine::TimeMode::kFast, 600, dir_.string()});
-        player = PlayerState{};
-        stream = StreamBuffer{};
+        FreshPc pc(dir_.string());
         Write("movies.lib", c.library);
         if (!c.bufferFile.empty()) Write("movies.buf", c.bufferFile);
         ASSERT_EQ(InitLibrary(c.bufferFile.empty() ? nullptr : "movies.buf"), c.init) << c.what;

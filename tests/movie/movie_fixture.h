@@ -12,6 +12,8 @@
 #include "machine/pc.h"
 #include "machine/port_device.h"
 #include "movie/movie_player.h"
+#include "movie/player_state.h"
+#include "movie/stream_reader.h"
 #include "tools/movie_writer.h"
 
 namespace movie_test {
@@ -88,11 +90,30 @@ inline Bytes RawMovie(int width, int height, int frames, uint16_t rateCode = 0x0
     return stream;
 }
 
+// Stops the player and closes the files it keeps open, so that the next case starts afresh.
+inline void StopPlayer() {
+    MovieCall(kMovieTerm, nullptr, 0, 0, nullptr, nullptr, 0);
+    if (player.movieHandle) machine::Fclose(player.movieHandle);
+    if (player.bufferHandle) machine::Fclose(player.bufferHandle);
+    player = PlayerState{};
+    stream = StreamBuffer{};
+}
+
+// A PC of its own for one case of a table, with the player stopped before it goes.
+struct FreshPc {
+    explicit FreshPc(const std::string& dir) : m({machine::TimeMode::kFast, 600, dir}) {}
+    ~FreshPc() { StopPlayer(); }
+    machine::Machine m;
+};
+
 class MovieTest : public ::testing::Test {
 protected:
     MovieTest()
         : dir_(MakeTempDir()), m_({machine::TimeMode::kFast, 600, dir_.string()}), dac_(m_) {}
-    ~MovieTest() override { std::filesystem::remove_all(dir_); }
+    ~MovieTest() override {
+        if (machine::Machine::HasCurrent()) StopPlayer();
+        std::filesystem::remove_all(dir_);
+    }
 
     void Write(const std::string& name, const Bytes& bytes) {
         WriteFileBytes((dir_ / name).string(), bytes);

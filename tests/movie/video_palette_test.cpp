@@ -128,9 +128,7 @@ TEST_F(MovieTest, MovieWindowIsPlacedAboveTheMarginAndInsideTheScreen) {
         {200, 32, 208, 160, 112, 8},  // moved left to end at the right edge
     };
     for (const Case& c : cases) {
-        machine::Machine m({machine::TimeMode::kFast, 600, dir_.string()});
-        player = PlayerState{};
-        stream = StreamBuffer{};
+        FreshPc pc(dir_.string());
         Write("scene1.mm", RawMovie(c.width, c.height, 1));
         ASSERT_EQ(Init("scene1.mm", nullptr, c.x, c.margin), kMovieOk);
         uint32_t address = 0xA0000 + uint32_t(c.row) * 320 + uint32_t(c.column);
