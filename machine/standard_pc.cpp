@@ -1,13 +1,24 @@
 #include "machine/standard_pc.h"
 
+#include <vector>
+
 #include "machine/dma.h"
 #include "machine/vga_bios.h"
 
 namespace machine {
 
+namespace {
+// Every machine built lives until the process ends: the game's exit handlers still use it.
+// Kept here, and never destroyed, so that it stays reachable to the end.
+std::vector<Machine*>& Built() {
+    static auto* built = new std::vector<Machine*>;
+    return *built;
+}
+}  // namespace
+
 Machine& BuildStandardPc(const StandardPcConfig& config) {
-    // Lives until the process ends: the game's exit handlers still use it.
     auto* pc = new Machine(config.machine);
+    Built().push_back(pc);
     if (config.vga) InstallVga(*pc);
     if (config.mouse.present) pc->Own<MouseDriver>(*pc, config.mouse);
     if (config.joystick.present) pc->Own<Joystick>(*pc);
