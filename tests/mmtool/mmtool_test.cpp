@@ -165,6 +165,36 @@ TEST_F(MmtoolTest, LibraryEntriesRenderByTheirSceneNames) {
     EXPECT_NE(info.out.find("2 movies"), std::string::npos) << info.out;
 }
 
+TEST_F(MmtoolTest, FullColourFramesAreReducedToOneSharedPalette) {
+    // Four colours the DAC can show exactly, in two frames that use them differently.
+    const uint8_t colours[4][3] = {{Widen(63), 0, 0}, {0, Widen(40), 0}, {0, 0, Widen(20)}, {Widen(10), Widen(10), Widen(10)}};
+    fs::create_directories(dir_ / "rgb");
+    std::vector<std::vector<uint8_t>> frames;
+    for (int f = 0; f < 2; ++f) {
+        std::vector<uint8_t> rgb;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const uint8_t* c = colours[(x / 8 + y / 8 + f) % 4];
+                rgb.insert(rgb.end(), c, c + 3);
+            }
+        WritePngRgb(P("rgb/" + std::to_string(f) + ".png"), rgb.data(), kWidth, kHeight);
+        frames.push_back(rgb);
+    }
+    ASSERT_EQ(Mmtool("encode --out " + P("rgb.mm") + " " + P("rgb")).status, 0);
+    ToolRun render = Mmtool("render " + P("rgb.mm") + " --out " + P("out"));
+    ASSERT_EQ(render.status, 0) << render.err;
+    for (int f = 0; f < 2; ++f) {
+        std::vector<uint8_t> screen = RenderedScreen(P("out/0000" + std::to_string(f + 1) + ".ppm"));
+        ASSERT_EQ(screen.size(), 320u * 200 * 3);
+        std::vector<uint8_t> window;
+        for (int y = 0; y < kHeight; ++y) {
+            size_t row = (size_t(200 - 32 - kHeight + y) * 320 + 56) * 3;
+            window.insert(window.end(), screen.begin() + long(row), screen.begin() + long(row + kWidth * 3));
+        }
+        EXPECT_TRUE(window == frames[f]) << "frame " << f + 1;
+    }
+}
+
 TEST_F(MmtoolTest, InfoPrintsTheHeaderDerivedValuesAndChunks) {
     WriteFrames();
     ASSERT_EQ(Mmtool("encode --rate 15.5 --layout raw --out " + P("a.mm") + " " + P("frames")).status, 0);
