@@ -78,20 +78,6 @@ void PlayerPass() {
     }
 }
 
-// One pass; false once the scene is over (another scene chosen, or its film past the end).
-bool ScenePass() {
-    if (playingScene != curScene) return false;
-    if (SceneClock() >= curScene->lastFrame) return false;
-    if (!kRunnerRules.missMarkAfterFrameOps) MarkHeldMiss();
-    curScene->showmsg(curScene, curFrame);
-    curScene->insop(curScene, curFrame);
-    if (kRunnerRules.missMarkAfterFrameOps) MarkHeldMiss();
-    PlayerPass();
-    if (curScene == playingScene) curScene->nxtfrm(curScene);
-    ShowScore();
-    return true;
-}
-
 void EndScene() {
     missHoldUntil = 0;
     curPlayer = 0;
@@ -134,6 +120,19 @@ void ShowRectsAfterStep(Scene* scene) {
 }
 
 }  // namespace
+
+bool ScenePass() {
+    if (playingScene != curScene) return false;
+    if (SceneClock() >= curScene->lastFrame) return false;
+    if (!kRunnerRules.missMarkAfterFrameOps) MarkHeldMiss();
+    curScene->showmsg(curScene, curFrame);
+    curScene->insop(curScene, curFrame);
+    if (kRunnerRules.missMarkAfterFrameOps) MarkHeldMiss();
+    PlayerPass();
+    if (curScene == playingScene) curScene->nxtfrm(curScene);
+    ShowScore();
+    return true;
+}
 
 void RunScenes(Scene* first) {
     machine::Srand(machine::DosTime());

@@ -7,6 +7,10 @@
 
 // Plays from `first` until an op leaves curScene null.
 void RunScenes(Scene* first);
+// One pass over the playing scene: its per-frame ops, each player's weapon and shot, and the
+// film's advance. False, having done nothing, once the scene is over (another scene chosen,
+// or the film past its last frame).
+bool ScenePass();
 // Opens the scene's movie; fatal on failure.
 void SetFrame(Scene* scene);
 // Turns the player's count of shown frames into the scene's frame number; stores curFrame.
