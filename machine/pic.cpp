@@ -99,6 +99,10 @@ int Pic::HighestPending(const Chip& chip, uint8_t extraRequests) {
 }
 
 std::optional<uint8_t> Pic::Pending() const {
+    // The usual answer, asked at every port access: nothing unmasked is requested.
+    const Chip& master = chips_[kMaster];
+    const Chip& slave = chips_[kSlave];
+    if (!(master.irr & ~master.imr) && !(slave.irr & ~slave.imr)) return std::nullopt;
     int slaveLevel = HighestPending(chips_[kSlave], 0);
     uint8_t cascade = slaveLevel >= 0 ? uint8_t(1u << kCascadeLevel) : 0;
     int level = HighestPending(chips_[kMaster], cascade);
