@@ -38,6 +38,7 @@ class HostLink {
 public:
     virtual ~HostLink() = default;
     // Called at the start of every vertical retrace (70 Hz): present a frame, read input.
+    // The VGA, when installed, has composed the frame just scanned (Vga::LastFrame()).
     virtual void OnRetrace() {}
 };
 
