@@ -76,6 +76,7 @@ void SdlHost::OnRetrace() {
         if (recorder_) recorder_->Present(frame, machine_->Now());
     }
     if (sound_) sound_->Update(machine_->Now(), machine_->pit().SpeakerFrequency());
+    ApplyHeldReleases();
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
     if (InterruptKeyPressed()) machine_->RequestQuit();
@@ -104,9 +105,9 @@ void SdlHost::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             PointerAt(event.button.x, event.button.y);
             if (event.button.button == SDL_BUTTON_LEFT)
-                input.left = event.type == SDL_MOUSEBUTTONDOWN;
+                Button(input.left, leftPressedNow_, leftReleaseHeld_, event.type);
             if (event.button.button == SDL_BUTTON_RIGHT)
-                input.right = event.type == SDL_MOUSEBUTTONDOWN;
+                Button(input.right, rightPressedNow_, rightReleaseHeld_, event.type);
             break;
         case SDL_KEYDOWN:
             HandleKey(event.key);
@@ -114,6 +115,27 @@ void SdlHost::Handle(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+// A click quicker than a retrace would be gone before the devices look at the button:
+// its release waits for the next retrace.
+void SdlHost::Button(bool& down, bool& pressedNow, bool& releaseHeld, Uint32 type) {
+    if (type == SDL_MOUSEBUTTONDOWN) {
+        down = true;
+        pressedNow = true;
+        releaseHeld = false;
+    } else if (pressedNow) {
+        releaseHeld = true;
+    } else {
+        down = false;
+    }
+}
+
+void SdlHost::ApplyHeldReleases() {
+    machine::HostInput& input = machine_->input();
+    if (leftReleaseHeld_) input.left = false;
+    if (rightReleaseHeld_) input.right = false;
+    leftReleaseHeld_ = rightReleaseHeld_ = leftPressedNow_ = rightPressedNow_ = false;
 }
 
 void SdlHost::PointerAt(int x, int y) {

@@ -40,6 +40,8 @@ private:
     void Handle(const SDL_Event& event);
     void HandleKey(const SDL_KeyboardEvent& key);
     void PointerAt(int x, int y);
+    void Button(bool& down, bool& pressedNow, bool& releaseHeld, Uint32 type);
+    void ApplyHeldReleases();
     void WriteScreenshot();
 
     HostOptions options_;
@@ -49,6 +51,9 @@ private:
     std::unique_ptr<SdlController> controller_;
     machine::Machine* machine_ = nullptr;
     FrameRecorder* recorder_ = nullptr;
+    // Presses seen since the last retrace, and releases held for the next one.
+    bool leftPressedNow_ = false, rightPressedNow_ = false;
+    bool leftReleaseHeld_ = false, rightReleaseHeld_ = false;
 };
 
 }  // namespace host

@@ -28,6 +28,9 @@ bool ShowsOnScreen() {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const HostOptions& options, const std::string& title,
                                            std::string* error) {
+    // The picture is composed here; the X server's shared memory shows it at less cost than
+    // a renderer would (and the window is not made again for one).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *error = std::string("cannot open the display: ") + SDL_GetError();
         return nullptr;

@@ -3,7 +3,8 @@
 # DUSK_JOBS caps the parallel build and test jobs (default: every processor).
 
 DUSK_PACKAGES=(build-essential cmake pkg-config libgtest-dev libgmock-dev
-               libbenchmark-dev libpng-dev libsdl2-dev libimagequant-dev xvfb xauth)
+               libbenchmark-dev libpng-dev libsdl2-dev libimagequant-dev xvfb xauth
+               xdotool)
 
 dusk_install_missing() {
     local missing=()

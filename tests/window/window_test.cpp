@@ -1,0 +1,189 @@
+// The real game1 in a window on a virtual X display, against the same game headless.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "host/picture_layout.h"
+#include "host/window_image.h"
+#include "tests/support/game_files.h"
+#include "tests/window/x_display.h"
+#include "tools/movie_writer.h"
+
+namespace window_test {
+namespace {
+
+using test_support::TempDir;
+
+// A program started in the background with the display and no sound device.
+class Child {
+public:
+    Child(const XDisplay& display, const std::vector<std::string>& args, const TempDir& out) {
+        std::vector<std::string> all = {std::string(DUSK_BIN_DIR) + "/game1"};
+        all.insert(all.end(), args.begin(), args.end());
+        pid_ = fork();
+        if (pid_ == 0) {
+            setenv("DISPLAY", display.name().c_str(), 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            freopen(out.File("out").c_str(), "w", stdout);
+            freopen(out.File("err").c_str(), "w", stderr);
+            std::vector<char*> argv;
+            for (std::string& a : all) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+    }
+    ~Child() {
+        if (pid_ > 0 && !waited_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    void Interrupt() const { kill(pid_, SIGINT); }
+    // The exit status, or -1 when it did not end in time (it is then killed).
+    int Wait(double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.02) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                waited_ = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool waited_ = false;
+};
+
+// A game whose one scene shows the same picture for 20 s: a stripe pattern in 8 x 8.
+void WriteStillGame(const TempDir& dir) {
+    test_support::ConfigLines config;
+    dir.Write("DUSKRA.CFG", test_support::ConfigText(config));
+    dir.Write(config.scene, "SCENE scene1 1 600\n;\nSTART scene1\nEND\n");
+    MovieHeaderFields header;
+    header.frameCount = 600;
+    header.rateCode = 0x001E;
+    header.width = 8;
+    header.height = 8;
+    header.types = {2, 48};
+    Bytes stream;
+    AppendChunk(stream, 0, HeaderChunkData(header));
+    uint8_t colours[768];
+    for (int i = 0; i < 768; ++i) colours[i] = uint8_t((i * 7) % 64);
+    AppendChunk(stream, 48, FullPaletteData(colours));
+    Bytes frame(64);
+    for (size_t i = 0; i < frame.size(); ++i) frame[i] = uint8_t(20 + i % 8 * 9);
+    for (int f = 0; f < 600; ++f) AppendChunk(stream, 2, frame);
+    WriteFileBytes(dir.File(config.library), BuildLibrary({{"scene1.mm", stream}}));
+}
+
+// A recorded PNG as a frame: its colours become DAC entries again.
+machine::VgaFrame ReadRecordedFrame(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    machine::VgaFrame frame;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return frame;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr);
+    std::map<uint32_t, uint8_t> indexes;
+    for (size_t i = 0; i < frame.pixels.size(); ++i) {
+        uint32_t colour = uint32_t(rgb[i * 3]) << 16 | uint32_t(rgb[i * 3 + 1]) << 8 | rgb[i * 3 + 2];
+        auto [at, added] = indexes.emplace(colour, uint8_t(indexes.size()));
+        if (added)
+            for (int c = 0; c < 3; ++c) frame.dac[at->second * 3 + c] = uint8_t(rgb[i * 3 + c] >> 2);
+        frame.pixels[i] = at->second;
+    }
+    return frame;
+}
+
+std::string LastRecorded(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().string());
+    std::sort(names.begin(), names.end());
+    return names.empty() ? "" : names.back();
+}
+
+// The trace's events without their times.
+std::vector<std::string> Events(const std::string& trace) {
+    std::vector<std::string> events;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);)
+        events.push_back(line.substr(line.find(' ') + 1));
+    return events;
+}
+
+class GameWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!display_.Ready()) GTEST_SKIP() << "no virtual X display (Xvfb and xdotool)";
+        WriteStillGame(game_);
+        // The host pointer starts away from where the window will be.
+        display_.XDoTool("mousemove 0 0");
+    }
+    XDisplay display_;
+    TempDir game_, out_;
+};
+
+TEST_F(GameWindow, ShowsTheHeadlessScanOutScaledTheSameWay) {
+    TempDir frames;
+    test_support::ProgramResult headless = test_support::RunProgram(
+        "game1", game_, {"--record", frames.path().string(), "--until", "1500"});
+    ASSERT_EQ(headless.status, 0) << headless.err;
+    machine::VgaFrame expectedFrame = ReadRecordedFrame(LastRecorded(frames.path().string()));
+
+    Child game(display_, {"--dir", game_.path().string(), "--scale", "2", "--border", "6"}, out_);
+    unsigned long window = display_.WaitForWindow("game1", 10);
+    ASSERT_NE(window, 0u) << out_.Read("err");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    int width = 0, height = 0;
+    std::vector<uint32_t> shown = display_.Capture(window, &width, &height);
+    game.Interrupt();
+    EXPECT_EQ(game.Wait(10), 0) << out_.Read("err");
+
+    ASSERT_EQ(width, 652);  // 2 x 320 and the border
+    ASSERT_EQ(height, 492);  // 2 x 240 and the border
+    host::WindowImage expected;
+    expected.Compose(expectedFrame, host::CentredLayout({width, height}, 2, host::Aspect::k4x3, 6));
+    int differing = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            differing += shown[size_t(y) * width + x] != expected.Pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(shown[0], 0xFFFFFFu);  // the border
+}
+
+TEST_F(GameWindow, ClickInTheWindowGivesTheTraceOfTheSameClickInAScript) {
+    test_support::ProgramResult headless =
+        test_support::RunProgram("game1", game_, {"--until", "1500"}, "500 click 100 60\n");
+    ASSERT_EQ(headless.status, 0) << headless.err;
+
+    Child game(display_, {"--dir", game_.path().string(), "--scale", "2", "--aspect", "1:1",
+                          "--trace", out_.File("trace")}, out_);
+    unsigned long window = display_.WaitForWindow("game1", 10);
+    ASSERT_NE(window, 0u) << out_.Read("err");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Picture pixel (100, 60) at scale 2.
+    display_.XDoTool("mousemove --window " + std::to_string(window) + " 201 121 click 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    game.Interrupt();
+    EXPECT_EQ(game.Wait(10), 0) << out_.Read("err");
+    EXPECT_EQ(Events(out_.Read("trace")), Events(headless.trace));
+    EXPECT_NE(headless.trace.find("shot 100 60"), std::string::npos) << headless.trace;
+}
+
+}  // namespace
+}  // namespace window_test
