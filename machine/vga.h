@@ -85,7 +85,7 @@ public:
     void SetDacEntry(uint8_t index, Rgb8 sixBit);
     Rgb8 DacEntry(uint8_t index) const;
     void SetDacMask(uint8_t mask) { dacMask_ = mask; }
-    uint8_t Crtc(uint8_t index) const { return crtc_.at(index); }
+    uint8_t Crtc(uint8_t index) const { return index < crtc_.size() ? crtc_[index] : 0xFF; }
     uint16_t StartAddress() const { return uint16_t((crtc_[0x0C] << 8) | crtc_[0x0D]); }
 
 private:
