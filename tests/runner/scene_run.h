@@ -41,3 +41,26 @@ inline SceneRun RunScenes(const std::string& scenes, const std::vector<SceneMovi
 }
 
 }  // namespace test_support
+
+namespace test_support {
+
+// The virtual time of the first trace line holding `event`, or -1.
+inline long EventTime(const std::string& trace, const std::string& event) {
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        size_t blank = line.find(' ');
+        if (blank != std::string::npos && line.substr(blank + 1) == event)
+            return std::stol(line.substr(0, blank));
+    }
+    return -1;
+}
+
+// The events that name a scene or a shot, in order.
+inline std::vector<std::string> ScenesAndShots(const std::vector<std::string>& events) {
+    std::vector<std::string> kept;
+    for (const std::string& e : events)
+        if (e.rfind("scene ", 0) == 0 || e.rfind("shot ", 0) == 0) kept.push_back(e);
+    return kept;
+}
+
+}  // namespace test_support

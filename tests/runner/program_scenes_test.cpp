@@ -1,0 +1,157 @@
+// The first game's program plays scene files written here; the trace shows which scenes it
+// chose and what became of each shot. The films run at 30 frames per second, so frame f of a
+// scene shows about 33 (f - 1) ms after the scene's movie opened.
+#include <gtest/gtest.h>
+
+#include "tests/runner/scene_run.h"
+
+using namespace test_support;
+using Events = std::vector<std::string>;
+
+namespace {
+
+// scene1 (frames 1-60) has a zone over (100, 40)-(200, 120) that leads to scene2; its own
+// next scene is scene3. `insop` is its INSOP line.
+std::string ZoneScenes(const std::string& insop) {
+    return "SCENE scene1 1 60\nZONES zone1\n" + insop +
+           "\nNEXT scene3\n;\n"
+           "ZONE zone1 1 60\nRECT 100 40 200 120 scene2 100 DEFAULT 0\n;\n"
+           "SCENE scene2 1 5\n;\nSCENE scene3 1 5\n;\nSTART scene1\nEND\n";
+}
+const std::vector<SceneMovie> kZoneMovies = {{"scene1", 60}, {"scene2", 5}, {"scene3", 5}};
+
+TEST(ProgramScenes, ZoneHitPlaysTheRectanglesSceneWithoutTheNextSceneOp) {
+    SceneRun run = RunScenes(ZoneScenes("INSOP DEFAULT 0"), kZoneMovies, "300 click 150 80\n");
+    EXPECT_EQ(run.events, (Events{"scene scene1", "shot 150 80 zone zone1", "scene scene2",
+                                  "exit 0"}));
+    EXPECT_EQ(run.result.status, 0);
+}
+
+TEST(ProgramScenes, MissWithoutSkipPlaysTheSceneToItsEnd) {
+    SceneRun run = RunScenes(ZoneScenes("INSOP DEFAULT 0"), kZoneMovies, "300 click 250 80\n");
+    EXPECT_EQ(ScenesAndShots(run.events),
+              (Events{"scene scene1", "shot 250 80 miss", "scene scene3"}));
+    EXPECT_GT(EventTime(run.result.trace, "scene scene3"), 1900);
+}
+
+TEST(ProgramScenes, SkipLeavesThroughTheNextSceneOpRightAfterAShot) {
+    SceneRun run = RunScenes(ZoneScenes("INSOP SHOOTPAST 0"), kZoneMovies, "300 click 250 80\n");
+    EXPECT_EQ(ScenesAndShots(run.events),
+              (Events{"scene scene1", "shot 250 80 miss", "scene scene3"}));
+    long shot = EventTime(run.result.trace, "shot 250 80 miss");
+    EXPECT_LT(EventTime(run.result.trace, "scene scene3") - shot, 100);
+}
+
+TEST(ProgramScenes, MovieEndingBeforeTheLastFrameEndsTheSceneAsItsEnd) {
+    SceneRun run = RunScenes(
+        "SCENE scene1 1 3000\nNEXT scene2\n;\nSCENE scene2 1 5\n;\nSTART scene1\nEND\n",
+        {{"scene1", 10}, {"scene2", 5}}, "");
+    EXPECT_EQ(run.events, (Events{"scene scene1", "scene scene2", "exit 0"}));
+    EXPECT_LT(EventTime(run.result.trace, "scene scene2"), 1000);
+}
+
+TEST(ProgramScenes, SixShotsThenTheEmptyGunAndThePanelStripCostsNothing) {
+    std::string script;
+    for (int i = 0; i < 6; ++i) script += std::to_string(200 + 100 * i) + " click 250 80\n";
+    script += "850 click 150 180\n";  // the bottom panel
+    script += "1000 click 250 80\n";
+    script += "1100 click 160 190 right\n";  // reload in the panel
+    script += "1200 click 250 80\n";
+    SceneRun run = RunScenes(
+        "SCENE scene1 1 60\n;\nSTART scene1\nEND\n", {{"scene1", 60}}, script);
+    Events expected = {"scene scene1"};
+    for (int i = 0; i < 6; ++i) expected.push_back("shot 250 80 miss");
+    expected.push_back("shot 150 180 menu");
+    expected.push_back("shot 250 80 empty");
+    expected.push_back("shot 250 80 miss");
+    EXPECT_EQ(ScenesAndShots(run.events), expected);
+}
+
+TEST(ProgramScenes, HeldTriggerGivesOneShot) {
+    SceneRun run = RunScenes("SCENE scene1 1 60\n;\nSTART scene1\nEND\n", {{"scene1", 60}},
+                             "200 move 250 80\n300 press left\n1200 release left\n");
+    EXPECT_EQ(ScenesAndShots(run.events), (Events{"scene scene1", "shot 250 80 miss"}));
+}
+
+TEST(ProgramScenes, FirstGamesPanelStripLeavesTheShotForTheSkip) {
+    SceneRun run = RunScenes(ZoneScenes("INSOP SHOOTPAST 0"), kZoneMovies, "300 click 150 180\n");
+    EXPECT_EQ(ScenesAndShots(run.events),
+              (Events{"scene scene1", "shot 150 180 menu", "scene scene3"}));
+    EXPECT_LT(EventTime(run.result.trace, "scene scene3"), 500);
+}
+
+TEST(ProgramScenes, TimedPauseHoldsTheFilm) {
+    const std::string scenes =
+        "SCENE scene1 1 30\nPREOP PAUSE 0\nINSOP PAUSE 10\nDATA 20 .\nNEXT scene2\n;\n"
+        "SCENE scene2 1 5\n;\nSTART scene1\nEND\n";
+    SceneRun run = RunScenes(scenes, {{"scene1", 30}, {"scene2", 5}}, "");
+    long start = EventTime(run.result.trace, "scene scene1");
+    long next = EventTime(run.result.trace, "scene scene2");
+    // 20 units of 37119 clock periods hold the film about 622 ms beyond its second.
+    EXPECT_GT(next - start, 1000 + 550);
+    EXPECT_LT(next - start, 1000 + 750);
+}
+
+// A shoot-out from frame 10 to frame 25 in a 2 s scene. Its film opens with a fade, which
+// puts frame 1 about 250 ms into the program, frame 10 at about 550 ms and frame 25 at about
+// 1050 ms.
+const char kShootout[] =
+    "SCENE scene1 1 60\nPREOP PRESHOOTOUT #10to25\nINSOP DOSHOOTOUT 0\nNXTSCN DRAWGUN\n"
+    "NEXT scene2\n;\nSCENE scene2 1 5\n;\nSTART scene1\nEND\n";
+const std::vector<SceneMovie> kShootoutMovies = {{"scene1", 60}, {"scene2", 5}};
+
+TEST(ProgramScenes, ShootoutDrawnBetweenItsFramesLeavesAtOnce) {
+    SceneRun run = RunScenes(kShootout, kShootoutMovies,
+                             "300 click 250 80\n350 click 160 190 right\n400 click 250 80\n"
+                             "750 click 160 190 right\n");
+    // The gun is empty from the start and a reload before the draw is refused.
+    EXPECT_EQ(ScenesAndShots(run.events),
+              (Events{"scene scene1", "shot 250 80 empty", "shot 250 80 empty", "scene scene2"}));
+    long start = EventTime(run.result.trace, "scene scene1");
+    long next = EventTime(run.result.trace, "scene scene2");
+    EXPECT_LT(next - start, 600);
+}
+
+TEST(ProgramScenes, ShootoutWithoutReloadPlaysToItsEnd) {
+    SceneRun run = RunScenes(kShootout, kShootoutMovies, "1500 click 160 190 right\n");
+    long start = EventTime(run.result.trace, "scene scene1");
+    long next = EventTime(run.result.trace, "scene scene2");
+    EXPECT_GT(next - start, 1900);
+}
+
+TEST(ProgramScenes, SkullRefillsTheGunOnce) {
+    const std::string scenes =
+        "SCENE scene1 1 90\nZONES skull\n;\n"
+        "ZONE skull 1 90\nPTRFB SKULL\nRECT 100 40 200 120 scene1 0 SKULL 0\n;\n"
+        "START scene1\nEND\n";
+    std::string script;
+    int t = 100;
+    auto shoot = [&](int x) {
+        script += std::to_string(t) + " click " + std::to_string(x) + " 80\n";
+        t += 80;
+    };
+    for (int i = 0; i < 5; ++i) shoot(250);  // 1 shot left
+    shoot(150);                              // the skull: 9 shots
+    shoot(150);                              // taken already: only a shot spent
+    for (int i = 0; i < 8; ++i) shoot(250);
+    shoot(250);                              // empty
+    SceneRun run = RunScenes(scenes, {{"scene1", 90}}, script);
+    Events expected = {"scene scene1"};
+    for (int i = 0; i < 5; ++i) expected.push_back("shot 250 80 miss");
+    expected.push_back("shot 150 80 zone skull");
+    expected.push_back("shot 150 80 zone skull");
+    for (int i = 0; i < 8; ++i) expected.push_back("shot 250 80 miss");
+    expected.push_back("shot 250 80 empty");
+    EXPECT_EQ(ScenesAndShots(run.events), expected);
+}
+
+TEST(ProgramScenes, SceneWhoseMovieIsMissingEndsWithTheSceneInTheMessage) {
+    SceneRun run = RunScenes("SCENE scene1 1 60\nNEXT scene2\n;\nSCENE scene2 1 5\n;\n"
+                             "START scene1\nEND\n",
+                             {{"scene1", 3}}, "");
+    EXPECT_EQ(run.result.status, 1);
+    EXPECT_NE(run.result.out.find("SetFrame: stat=-2 scene=scene2"), std::string::npos)
+        << run.result.out;
+}
+
+}  // namespace
