@@ -63,8 +63,8 @@ void ConsumeChunk() {
 bool IsFrame(uint16_t type) { return type <= kLastFrameType; }
 bool IsPalette(uint16_t type) { return type == kFullPaletteChunk || type == kPartialPaletteChunk; }
 bool IsOurAudio(uint16_t type) {
-    return IsAudioChunk(type) && player.hasAudio &&
-           type == uint16_t(player.audioType) && currentChunk.length <= kMostAudioFed;
+    return IsAudioChunk(type) && player.hasAudio && type == uint16_t(player.audioType) &&
+           currentChunk.length <= kMostAudioFed;
 }
 
 void DrawFrame(int16_t priming) {

@@ -133,9 +133,13 @@ bool ReadDirectory(DosFile* file, uint32_t directoryOffset) {
     return true;
 }
 
-FarPtr EntryAt(uint16_t index) { return FarPtr{directory.seg, uint16_t(index * kDirectoryEntrySize)}; }
+FarPtr EntryAt(uint16_t index) {
+    return FarPtr{directory.seg, uint16_t(index * kDirectoryEntrySize)};
+}
 
-bool EntryNameIsEmpty(uint16_t index) { return PeekB(FarPtr{directory.seg, uint16_t(index * kDirectoryEntrySize + 4)}) == 0; }
+bool EntryNameIsEmpty(uint16_t index) {
+    return PeekB(FarPtr{directory.seg, uint16_t(index * kDirectoryEntrySize + 4)}) == 0;
+}
 
 char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 

@@ -13,7 +13,9 @@ constexpr uint32_t kChunkHeaderSize = 6;
 // Audio chunks: one of these types per movie is played.
 constexpr uint16_t kFirstAudioChunk = 16;
 constexpr uint16_t kLastAudioChunk = 22;
-constexpr bool IsAudioChunk(uint16_t type) { return type >= kFirstAudioChunk && type <= kLastAudioChunk; }
+constexpr bool IsAudioChunk(uint16_t type) {
+    return type >= kFirstAudioChunk && type <= kLastAudioChunk;
+}
 
 // The values a header's rate code gives.
 struct MovieTiming {

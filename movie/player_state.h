@@ -7,9 +7,9 @@
 struct PlayerState {
     int16_t isOpen;
     int16_t isPaused;
-    uint16_t nextEntry;                // library entry the next "@" name opens
-    machine::DosFile* movieHandle;     // the library, or the scene's own movie file
-    machine::DosFile* bufferHandle;    // the optional buffer file; null when none
+    uint16_t nextEntry;              // library entry the next "@" name opens
+    machine::DosFile* movieHandle;   // the library, or the scene's own movie file
+    machine::DosFile* bufferHandle;  // the optional buffer file; null when none
     int16_t windowX;
     int16_t bottomMargin;
     int32_t framesShown;

@@ -74,8 +74,7 @@ int16_t SizeStreamBuffer(uint16_t width, uint16_t height, uint16_t requestedRead
     int32_t bufferSize = 0;
     while (size != 0) {
         bufferSize = (avail / size) * size;
-        if (avail - bufferSize < kMaxWaste && bufferSize - size >= int32_t(stream.slackSize))
-            break;
+        if (avail - bufferSize < kMaxWaste && bufferSize - size >= int32_t(stream.slackSize)) break;
         size = Shrink(size);
     }
     if (size == 0) return kSizeNoReadSize;
@@ -111,7 +110,8 @@ void StreamReadOnce() {
     if (!stream.isEmpty && stream.bufferSize - stream.buffered < stream.readSize) return;
 
     uint32_t n = stream.readSize;
-    if (stream.isLibrary) n = std::min<uint32_t>(n, uint32_t(std::max<int32_t>(stream.remaining, 0)));
+    if (stream.isLibrary)
+        n = std::min<uint32_t>(n, uint32_t(std::max<int32_t>(stream.remaining, 0)));
     n = std::min(n, stream.bufferEnd - stream.writePos);
     if (stream.isLibrary) {
         stream.remaining -= int32_t(n);

@@ -28,7 +28,8 @@ void Check(liq_error error, const char* what) {
 
 }  // namespace
 
-ReducedPictures ReduceColours(const std::vector<std::vector<uint8_t>>& rgba, int width, int height) {
+ReducedPictures ReduceColours(const std::vector<std::vector<uint8_t>>& rgba, int width,
+                              int height) {
     std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
     if (!attr) throw std::runtime_error("colour reduction failed: out of memory");
     Check(liq_set_max_colors(attr.get(), 256), "colour count");
@@ -37,7 +38,8 @@ ReducedPictures ReduceColours(const std::vector<std::vector<uint8_t>>& rgba, int
     for (const std::vector<uint8_t>& picture : rgba) {
         images.emplace_back(liq_image_create_rgba(attr.get(), picture.data(), width, height, 0));
         if (!images.back()) throw std::runtime_error("colour reduction failed: bad picture");
-        Check(liq_histogram_add_image(histogram.get(), attr.get(), images.back().get()), "histogram");
+        Check(liq_histogram_add_image(histogram.get(), attr.get(), images.back().get()),
+              "histogram");
     }
     liq_result* raw = nullptr;
     Check(liq_histogram_quantize(histogram.get(), attr.get(), &raw), "quantization");
@@ -48,12 +50,13 @@ ReducedPictures ReduceColours(const std::vector<std::vector<uint8_t>>& rgba, int
     ReducedPictures reduced;
     for (Image& image : images) {
         std::vector<uint8_t> pixels(size_t(width) * height);
-        Check(liq_write_remapped_image(result.get(), image.get(), pixels.data(), pixels.size()), "remapping");
+        Check(liq_write_remapped_image(result.get(), image.get(), pixels.data(), pixels.size()),
+              "remapping");
         reduced.pixels.push_back(std::move(pixels));
     }
     const liq_palette* palette = liq_get_palette(result.get());
     for (unsigned i = 0; i < palette->count; ++i)
-        reduced.palette.insert(reduced.palette.end(),
-                               {palette->entries[i].r, palette->entries[i].g, palette->entries[i].b});
+        reduced.palette.insert(reduced.palette.end(), {palette->entries[i].r, palette->entries[i].g,
+                                                       palette->entries[i].b});
     return reduced;
 }

@@ -19,7 +19,8 @@ constexpr size_t kMostAudioChunk = 0xFFFF;
 // 8-bit colour components as the DAC's 6-bit values.
 Bytes DacColours(const Bytes& palette) {
     Bytes dac(palette.size());
-    std::transform(palette.begin(), palette.end(), dac.begin(), [](uint8_t v) { return uint8_t(v >> 2); });
+    std::transform(palette.begin(), palette.end(), dac.begin(),
+                   [](uint8_t v) { return uint8_t(v >> 2); });
     return dac;
 }
 
@@ -81,14 +82,17 @@ Bytes EncodeMovie(const FrameSequence& sequence, const EncodeOptions& options,
     for (size_t i = 0; i < sequence.frames.size(); ++i) {
         const Bytes& frame = sequence.frames[i];
         if (audioType) {
-            size_t from = std::min(sound->samples.size(), SoundStart(i, sound->sampleRate, timing.rate));
-            size_t to = std::min(sound->samples.size(), SoundStart(i + 1, sound->sampleRate, timing.rate));
+            size_t from =
+                std::min(sound->samples.size(), SoundStart(i, sound->sampleRate, timing.rate));
+            size_t to =
+                std::min(sound->samples.size(), SoundStart(i + 1, sound->sampleRate, timing.rate));
             AppendSound(body, audioType, sound->samples, from, to);
         }
         EncodedFrame encoded;
         try {
-            encoded = EncodeFrame(options.layout, frame.data(), previous ? previous->data() : nullptr,
-                                  sequence.width, sequence.height);
+            encoded =
+                EncodeFrame(options.layout, frame.data(), previous ? previous->data() : nullptr,
+                            sequence.width, sequence.height);
         } catch (const FrameEncodeError& e) {
             throw FrameEncodeError("frame " + std::to_string(i + 1) + ": " + e.what());
         }

@@ -25,10 +25,17 @@ struct KindName {
     const char* name;
 };
 constexpr KindName kKinds[] = {
-    {2, 2, "frame raw"},           {5, 5, "frame masks"},        {8, 8, "frame runs"},
-    {12, 12, "frame runs-wide"},   {13, 13, "frame masks-wide"}, {14, 14, "frame runs-double"},
-    {15, 15, "frame masks-double"}, {0, 15, "frame (draws nothing)"}, {16, 22, "audio"},
-    {48, 48, "full palette"},      {49, 49, "partial palette"},
+    {2, 2, "frame raw"},
+    {5, 5, "frame masks"},
+    {8, 8, "frame runs"},
+    {12, 12, "frame runs-wide"},
+    {13, 13, "frame masks-wide"},
+    {14, 14, "frame runs-double"},
+    {15, 15, "frame masks-double"},
+    {0, 15, "frame (draws nothing)"},
+    {16, 22, "audio"},
+    {48, 48, "full palette"},
+    {49, 49, "partial palette"},
 };
 
 const char* KindOf(uint16_t type, bool first) {
@@ -51,7 +58,8 @@ void DescribeStream(const Bytes& file, size_t start, size_t end, const std::stri
                     std::ostream& out) {
     std::vector<ChunkRecord> chunks = ListChunks(file, start, end, path);
     if (chunks.empty() || chunks[0].type != kHeaderType)
-        Fail(path, "the stream at offset " + std::to_string(start) + " does not begin with a header chunk");
+        Fail(path, "the stream at offset " + std::to_string(start) +
+                       " does not begin with a header chunk");
     const ChunkRecord& head = chunks[0];
     if (head.length / 2 < 6)
         Fail(path, "header chunk of " + std::to_string(head.length) + " bytes; at least 12 needed");
@@ -61,14 +69,16 @@ void DescribeStream(const Bytes& file, size_t start, size_t end, const std::stri
     out << "header: frames " << WordAt(file, data) << ", rate code " << Hex(rateCode, 4)
         << ", video mode " << Hex(WordAt(file, data + 4), 2) << ", " << WordAt(file, data + 6)
         << " x " << WordAt(file, data + 8) << ", types";
-    for (size_t at = data + 10; at + 1 < data + head.length; at += 2) out << ' ' << WordAt(file, at);
+    for (size_t at = data + 10; at + 1 < data + head.length; at += 2)
+        out << ' ' << WordAt(file, at);
     out << '\n';
     if (timing.rate == 0) Fail(path, "rate code 0000H gives no frame rate");
     out << "derived: rate " << timing.rate << ", MovieFrameStep " << timing.frameStep
         << ", msPerFrame " << timing.msPerFrame << ", framePeriod " << timing.framePeriod << '\n';
     out << "chunks: " << chunks.size() << "\n";
     char line[96];
-    std::snprintf(line, sizeof line, "%6s %10s %5s %-22s %8s\n", "#", "offset", "type", "kind", "length");
+    std::snprintf(line, sizeof line, "%6s %10s %5s %-22s %8s\n", "#", "offset", "type", "kind",
+                  "length");
     out << line;
     for (size_t i = 0; i < chunks.size(); ++i) {
         std::snprintf(line, sizeof line, "%6zu %10zu %5u %-22s %8u\n", i, chunks[i].offset,
@@ -103,7 +113,8 @@ std::vector<DirectoryRecord> ReadDirectoryOf(const Bytes& file, const std::strin
     if (file.size() < 10) Fail(path, "library start is cut short");
     uint32_t directory = LongAt(file, 2);
     if (directory > file.size() || file.size() - directory < 2)
-        Fail(path, "directory offset " + std::to_string(directory) + " lies past the end of the file");
+        Fail(path,
+             "directory offset " + std::to_string(directory) + " lies past the end of the file");
     uint16_t size = WordAt(file, directory);
     if (size > file.size() - directory - 2)
         Fail(path, "directory of " + std::to_string(size) + " bytes runs past the end of the file");
@@ -128,7 +139,8 @@ std::vector<DirectoryRecord> ReadDirectoryOf(const Bytes& file, const std::strin
 std::pair<size_t, size_t> EntryStream(const Bytes& file, const std::string& path,
                                       const std::string& name) {
     for (const DirectoryRecord& r : ReadDirectoryOf(file, path))
-        if (SameName(r.name, name)) return {r.recordOffset + 4, r.recordOffset + 4 + size_t(r.streamLength)};
+        if (SameName(r.name, name))
+            return {r.recordOffset + 4, r.recordOffset + 4 + size_t(r.streamLength)};
     Fail(path, "the library holds no movie named " + name);
 }
 

@@ -20,18 +20,23 @@ struct Installed {
 };
 // The decoders the game installs, by chunk type.
 constexpr Installed kGameDecoders[] = {
-    {kChunkRaw, DecodeRaw},           {kChunkRuns, DecodeRuns},
-    {kChunkRunsWide, DecodeRunsWide}, {kChunkRunsDouble, DecodeRunsDouble},
-    {kChunkMasks, DecodeMasks},       {kChunkMasksWide, DecodeMasksWide},
+    {kChunkRaw, DecodeRaw},
+    {kChunkRuns, DecodeRuns},
+    {kChunkRunsWide, DecodeRunsWide},
+    {kChunkRunsDouble, DecodeRunsDouble},
+    {kChunkMasks, DecodeMasks},
+    {kChunkMasksWide, DecodeMasksWide},
     {kChunkMasksDouble, DecodeMasksDouble},
 };
 
 std::string Explain(int16_t result, const std::string& path, const std::string& movie) {
     switch (result) {
         case kMovieNotFound:
-            return movie == path ? path + ": cannot be opened" : path + ": holds no movie named " + movie;
+            return movie == path ? path + ": cannot be opened"
+                                 : path + ": holds no movie named " + movie;
         case kMovieBadHeader:
-            return path + ": movie header, library directory or buffer table is missing, short or invalid";
+            return path +
+                   ": movie header, library directory or buffer table is missing, short or invalid";
         case kMovieNoMemory:
             return path + ": the stream buffer for its frame size does not fit in memory";
         case kMovieVideoFailed:
@@ -64,7 +69,8 @@ void PlayThroughEngine(const RenderRequest& request, const FrameSink& sink) {
     if (library && !request.scene)
         throw std::runtime_error(request.file + ": is a library; name its entry with --scene");
     if (!library && request.scene)
-        throw std::runtime_error(request.file + ": is a movie file, not a library: --scene does not apply");
+        throw std::runtime_error(request.file +
+                                 ": is a movie file, not a library: --scene does not apply");
     std::string movie = library ? *request.scene + ".mm" : name;
 
     machine::StandardPcConfig config;
@@ -91,8 +97,8 @@ void PlayThroughEngine(const RenderRequest& request, const FrameSink& sink) {
     if (sink) sink(frame, screen.Grab());
     for (;;) {
         int32_t before = framesShown;
-        result = MovieCall(kMovieStep, nullptr, request.windowX, request.bottomMargin,
-                           &framesShown, &timeLeft, 0);
+        result = MovieCall(kMovieStep, nullptr, request.windowX, request.bottomMargin, &framesShown,
+                           &timeLeft, 0);
         if (framesShown != before) {
             if (sink) sink(++frame, screen.Grab());
         } else if (result == kMovieOk) {

@@ -48,8 +48,8 @@ void AppendChunk(Bytes& stream, uint16_t type, const Bytes& data) {
 
 Bytes HeaderChunkData(const MovieHeaderFields& header) {
     Bytes data;
-    for (uint16_t word : {header.frameCount, header.rateCode, header.videoMode, header.width,
-                          header.height})
+    for (uint16_t word :
+         {header.frameCount, header.rateCode, header.videoMode, header.width, header.height})
         AppendWord(data, word);
     for (uint16_t type : header.types) AppendWord(data, type);
     return data;
@@ -101,7 +101,8 @@ Bytes BuildBufferFile(const std::vector<LibraryMovie>& movies, uint32_t bytes) {
     Bytes copies;
     uint32_t base = uint32_t(entries * 6);
     for (const LibraryMovie& movie : movies) {
-        size_t held = std::max(HeaderChunkSize(movie.stream), std::min<size_t>(bytes, movie.stream.size()));
+        size_t held =
+            std::max(HeaderChunkSize(movie.stream), std::min<size_t>(bytes, movie.stream.size()));
         if (held > 0xFFFF)
             throw std::invalid_argument("buffered part of " + movie.name + " (" +
                                         std::to_string(held) + " bytes) exceeds 65535 bytes");

@@ -33,7 +33,8 @@ PngImage ReadPng(const std::string& path) {
         Fail(path, "is not a PNG file");
 
     std::string error;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
@@ -59,7 +60,8 @@ PngImage ReadPng(const std::string& path) {
         int count = 0;
         png_get_PLTE(png, info, &entries, &count);
         for (int i = 0; i < count; ++i)
-            image.palette.insert(image.palette.end(), {entries[i].red, entries[i].green, entries[i].blue});
+            image.palette.insert(image.palette.end(),
+                                 {entries[i].red, entries[i].green, entries[i].blue});
     } else {
         if (depth == 16) png_set_strip_16(png);
         if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
@@ -71,7 +73,8 @@ PngImage ReadPng(const std::string& path) {
     png_read_update_info(png, info);
     size_t rowBytes = png_get_rowbytes(png, info);
     image.pixels.resize(rowBytes * size_t(image.height));
-    for (int y = 0; y < image.height; ++y) rows.push_back(image.pixels.data() + rowBytes * size_t(y));
+    for (int y = 0; y < image.height; ++y)
+        rows.push_back(image.pixels.data() + rowBytes * size_t(y));
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);

@@ -32,7 +32,8 @@ WavSound ReadWav(const std::string& path) {
     for (size_t at = 12; at + 8 <= file.size();) {
         uint32_t size = LongAt(file, at + 4);
         size_t body = at + 8;
-        if (size > file.size() - body) fail("chunk at offset " + std::to_string(at) + " runs past the end");
+        if (size > file.size() - body)
+            fail("chunk at offset " + std::to_string(at) + " runs past the end");
         if (std::memcmp(file.data() + at, "fmt ", 4) == 0) {
             if (size < 16) fail("format chunk too short");
             uint16_t format = WordAt(file, body), channels = WordAt(file, body + 2);
@@ -40,9 +41,11 @@ WavSound ReadWav(const std::string& path) {
             sound.sampleRate = LongAt(file, body + 4);
             if (format != 1 || channels != 1 || bits != 8)
                 fail("must be 8-bit unsigned mono PCM (it has format " + std::to_string(format) +
-                     ", " + std::to_string(channels) + " channels, " + std::to_string(bits) + " bits)");
+                     ", " + std::to_string(channels) + " channels, " + std::to_string(bits) +
+                     " bits)");
             if (AudioChunkType(sound.sampleRate) == 0)
-                fail("sample rate " + std::to_string(sound.sampleRate) + " Hz; 8000 or 11000 Hz needed");
+                fail("sample rate " + std::to_string(sound.sampleRate) +
+                     " Hz; 8000 or 11000 Hz needed");
             haveFormat = true;
         } else if (std::memcmp(file.data() + at, "data", 4) == 0) {
             if (!haveFormat) fail("data chunk before the format chunk");

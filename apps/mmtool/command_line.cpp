@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-CommandLine::CommandLine(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs) {
+CommandLine::CommandLine(const std::vector<std::string>& args,
+                         const std::vector<OptionSpec>& specs) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg.rfind("--", 0) != 0 || arg == "--") {

@@ -40,7 +40,8 @@ std::vector<uint8_t> ToRgba(const PngImage& image) {
     rgba.reserve(image.pixels.size() * 4);
     for (uint8_t index : image.pixels) {
         size_t at = size_t(index) * 3;
-        for (int c = 0; c < 3; ++c) rgba.push_back(at + 2 < image.palette.size() ? image.palette[at + c] : 0);
+        for (int c = 0; c < 3; ++c)
+            rgba.push_back(at + 2 < image.palette.size() ? image.palette[at + c] : 0);
         rgba.push_back(0xFF);
     }
     return rgba;
@@ -79,8 +80,12 @@ FrameSequence LoadFrames(const std::vector<std::string>& paths) {
 }  // namespace
 
 int RunEncode(const Args& args) {
-    CommandLine line(args, {{"help", false}, {"out", true}, {"rate", true}, {"layout", true},
-                            {"palette", true}, {"wav", true}});
+    CommandLine line(args, {{"help", false},
+                            {"out", true},
+                            {"rate", true},
+                            {"layout", true},
+                            {"palette", true},
+                            {"wav", true}});
     if (line.Has("help")) {
         std::printf(kHelp, FrameLayoutNames().c_str());
         return 0;
@@ -89,12 +94,15 @@ int RunEncode(const Args& args) {
     EncodeOptions options;
     if (auto rate = line.Value("rate")) {
         auto code = ParseRateCode(*rate);
-        if (!code) throw UsageError("--rate " + *rate + ": N, N.5 or N+A/B frames per second is needed");
+        if (!code)
+            throw UsageError("--rate " + *rate + ": N, N.5 or N+A/B frames per second is needed");
         options.rateCode = *code;
     }
     if (auto layout = line.Value("layout")) {
         auto chosen = FrameLayoutByName(*layout);
-        if (!chosen) throw UsageError("--layout " + *layout + ": one of " + FrameLayoutNames() + " is needed");
+        if (!chosen)
+            throw UsageError("--layout " + *layout + ": one of " + FrameLayoutNames() +
+                             " is needed");
         options.layout = *chosen;
     }
     if (auto palette = line.Value("palette")) {

@@ -25,7 +25,8 @@ int RunLib(const Args& args) {
         return 0;
     }
     std::string out = line.Required("out");
-    if (line.Has("buffer") != line.Has("bytes")) throw UsageError("--buffer and --bytes go together");
+    if (line.Has("buffer") != line.Has("bytes"))
+        throw UsageError("--buffer and --bytes go together");
     if (line.positionals().empty()) throw UsageError("no movie files given");
     std::vector<LibraryMovie> movies;
     for (const std::string& path : line.positionals())

@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
         try {
             return c.run(Args(argv + 2, argv + argc));
         } catch (const UsageError& e) {
-            std::fprintf(stderr, "mmtool %s: %s (see mmtool %s --help)\n", c.name, e.what(), c.name);
+            std::fprintf(stderr, "mmtool %s: %s (see mmtool %s --help)\n", c.name, e.what(),
+                         c.name);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "mmtool %s: %s\n", c.name, e.what());
         }

@@ -35,7 +35,8 @@ void WritePpm(const std::string& path, const uint8_t* rgb) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
     bool ok = file && std::fprintf(file.get(), "P6\n320 200\n255\n") > 0 &&
               std::fwrite(rgb, 1, 320 * 200 * 3, file.get()) == 320 * 200 * 3;
-    if (!ok || std::fclose(file.release()) != 0) throw std::runtime_error(path + ": cannot be written");
+    if (!ok || std::fclose(file.release()) != 0)
+        throw std::runtime_error(path + ": cannot be written");
 }
 
 RenderRequest RequestFrom(const CommandLine& line) {
@@ -43,15 +44,17 @@ RenderRequest RequestFrom(const CommandLine& line) {
     RenderRequest request;
     request.file = line.positionals()[0];
     request.scene = line.Value("scene");
-    if (auto window = line.Value("window")) ParseWindow(*window, &request.windowX, &request.bottomMargin);
+    if (auto window = line.Value("window"))
+        ParseWindow(*window, &request.windowX, &request.bottomMargin);
     return request;
 }
 
 }  // namespace
 
 int RunRender(const Args& args) {
-    CommandLine line(args, {{"help", false}, {"scene", true}, {"window", true}, {"out", true},
-                            {"format", true}});
+    CommandLine line(
+        args,
+        {{"help", false}, {"scene", true}, {"window", true}, {"out", true}, {"format", true}});
     if (line.Has("help")) {
         std::fputs(kRenderHelp, stdout);
         return 0;
@@ -59,7 +62,8 @@ int RunRender(const Args& args) {
     RenderRequest request = RequestFrom(line);
     std::string dir = line.Required("out");
     std::string format = line.Value("format").value_or("ppm");
-    if (format != "ppm" && format != "png") throw UsageError("--format " + format + ": ppm or png is needed");
+    if (format != "ppm" && format != "png")
+        throw UsageError("--format " + format + ": ppm or png is needed");
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) throw std::runtime_error(dir + ": cannot be made (" + error.message() + ")");

@@ -42,7 +42,8 @@ std::vector<uint8_t> TestFrame(int frame) {
         for (int x = 0; x < kWidth; ++x) {
             int bx = x / 2, by = y / 2;
             uint8_t value = uint8_t(bx < 8 ? 3 : 128 + (bx * 29 + by * 13) % 128);
-            if (by >= 4 && by < 8 && bx >= frame * 4 && bx < frame * 4 + 6) value = uint8_t(200 + frame);
+            if (by >= 4 && by < 8 && bx >= frame * 4 && bx < frame * 4 + 6)
+                value = uint8_t(200 + frame);
             pixels[y * kWidth + x] = value;
         }
     return pixels;
@@ -76,7 +77,8 @@ protected:
 
     ToolRun Mmtool(const std::string& args) {
         std::string out = (dir_ / "stdout.txt").string(), err = (dir_ / "stderr.txt").string();
-        std::string command = std::string(DUSK_BIN_DIR) + "/mmtool " + args + " >" + out + " 2>" + err;
+        std::string command =
+            std::string(DUSK_BIN_DIR) + "/mmtool " + args + " >" + out + " 2>" + err;
         int raw = std::system(command.c_str());
         return ToolRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(err), Slurp(out)};
     }
@@ -112,7 +114,8 @@ protected:
         std::string ppm = Slurp(path);
         const std::string head = "P6\n320 200\n255\n";
         EXPECT_EQ(ppm.substr(0, head.size()), head) << path;
-        return std::vector<uint8_t>(ppm.begin() + long(std::min(head.size(), ppm.size())), ppm.end());
+        return std::vector<uint8_t>(ppm.begin() + long(std::min(head.size(), ppm.size())),
+                                    ppm.end());
     }
 
     fs::path dir_;
@@ -120,12 +123,12 @@ protected:
 
 TEST_F(MmtoolTest, EncodeThenRenderGivesEveryFrameBackInEveryLayout) {
     WriteFrames();
-    const char* layouts[] = {"raw", "runs", "runs-wide", "runs-double", "masks", "masks-wide",
-                             "masks-double", "auto"};
+    const char* layouts[] = {"raw",   "runs",       "runs-wide",    "runs-double",
+                             "masks", "masks-wide", "masks-double", "auto"};
     for (const char* layout : layouts) {
         std::string movie = P(std::string(layout) + ".mm");
-        ToolRun encode = Mmtool("encode --layout " + std::string(layout) + " --palette partial --out " +
-                            movie + " " + P("frames"));
+        ToolRun encode = Mmtool("encode --layout " + std::string(layout) +
+                                " --palette partial --out " + movie + " " + P("frames"));
         ASSERT_EQ(encode.status, 0) << layout << ": " << encode.err;
         std::string out = P(std::string("out-") + layout);
         ToolRun render = Mmtool("render " + movie + " --out " + out);
@@ -133,7 +136,8 @@ TEST_F(MmtoolTest, EncodeThenRenderGivesEveryFrameBackInEveryLayout) {
         for (int f = 0; f < kFrames; ++f) {
             char name[16];
             std::snprintf(name, sizeof name, "/%05d.ppm", f + 1);
-            EXPECT_TRUE(RenderedScreen(out + name) == ExpectedScreen(f)) << layout << " frame " << f + 1;
+            EXPECT_TRUE(RenderedScreen(out + name) == ExpectedScreen(f))
+                << layout << " frame " << f + 1;
         }
         EXPECT_FALSE(fs::exists(out + "/00005.ppm")) << layout;
     }
@@ -142,14 +146,17 @@ TEST_F(MmtoolTest, EncodeThenRenderGivesEveryFrameBackInEveryLayout) {
 TEST_F(MmtoolTest, LibraryEntriesRenderByTheirSceneNames) {
     WriteFrames();
     ASSERT_EQ(Mmtool("encode --out " + P("scene28.mm") + " " + P("frames")).status, 0);
-    ASSERT_EQ(Mmtool("encode --layout raw --out " + P("scene1.mm") + " " + P("frames/00002.png")).status, 0);
-    ToolRun lib = Mmtool("lib --out " + P("game.lib") + " --buffer " + P("game.buf") + " --bytes 3000 " +
-                     P("scene1.mm") + " " + P("scene28.mm"));
+    ASSERT_EQ(
+        Mmtool("encode --layout raw --out " + P("scene1.mm") + " " + P("frames/00002.png")).status,
+        0);
+    ToolRun lib = Mmtool("lib --out " + P("game.lib") + " --buffer " + P("game.buf") +
+                         " --bytes 3000 " + P("scene1.mm") + " " + P("scene28.mm"));
     ASSERT_EQ(lib.status, 0) << lib.err;
     ToolRun render = Mmtool("render " + P("game.lib") + " --scene SCENE28 --out " + P("out"));
     ASSERT_EQ(render.status, 0) << render.err;
     EXPECT_TRUE(RenderedScreen(P("out/00004.ppm")) == ExpectedScreen(3));
-    ToolRun png = Mmtool("render " + P("game.lib") + " --scene scene1 --format png --out " + P("png"));
+    ToolRun png =
+        Mmtool("render " + P("game.lib") + " --scene scene1 --format png --out " + P("png"));
     ASSERT_EQ(png.status, 0) << png.err;
     PngImage first = ReadPng(P("png/00001.png"));
     ASSERT_EQ(first.width * first.height, 320 * 200);
@@ -167,7 +174,8 @@ TEST_F(MmtoolTest, LibraryEntriesRenderByTheirSceneNames) {
 
 TEST_F(MmtoolTest, FullColourFramesAreReducedToOneSharedPalette) {
     // Four colours the DAC can show exactly, in two frames that use them differently.
-    const uint8_t colours[4][3] = {{Widen(63), 0, 0}, {0, Widen(40), 0}, {0, 0, Widen(20)}, {Widen(10), Widen(10), Widen(10)}};
+    const uint8_t colours[4][3] = {
+        {Widen(63), 0, 0}, {0, Widen(40), 0}, {0, 0, Widen(20)}, {Widen(10), Widen(10), Widen(10)}};
     fs::create_directories(dir_ / "rgb");
     std::vector<std::vector<uint8_t>> frames;
     for (int f = 0; f < 2; ++f) {
@@ -184,12 +192,14 @@ TEST_F(MmtoolTest, FullColourFramesAreReducedToOneSharedPalette) {
     ToolRun render = Mmtool("render " + P("rgb.mm") + " --out " + P("out"));
     ASSERT_EQ(render.status, 0) << render.err;
     for (int f = 0; f < 2; ++f) {
-        std::vector<uint8_t> screen = RenderedScreen(P("out/0000" + std::to_string(f + 1) + ".ppm"));
+        std::vector<uint8_t> screen =
+            RenderedScreen(P("out/0000" + std::to_string(f + 1) + ".ppm"));
         ASSERT_EQ(screen.size(), 320u * 200 * 3);
         std::vector<uint8_t> window;
         for (int y = 0; y < kHeight; ++y) {
             size_t row = (size_t(200 - 32 - kHeight + y) * 320 + 56) * 3;
-            window.insert(window.end(), screen.begin() + long(row), screen.begin() + long(row + kWidth * 3));
+            window.insert(window.end(), screen.begin() + long(row),
+                          screen.begin() + long(row + kWidth * 3));
         }
         EXPECT_TRUE(window == frames[f]) << "frame " << f + 1;
     }
@@ -197,13 +207,15 @@ TEST_F(MmtoolTest, FullColourFramesAreReducedToOneSharedPalette) {
 
 TEST_F(MmtoolTest, InfoPrintsTheHeaderDerivedValuesAndChunks) {
     WriteFrames();
-    ASSERT_EQ(Mmtool("encode --rate 15.5 --layout raw --out " + P("a.mm") + " " + P("frames")).status, 0);
+    ASSERT_EQ(
+        Mmtool("encode --rate 15.5 --layout raw --out " + P("a.mm") + " " + P("frames")).status, 0);
     ToolRun info = Mmtool("info " + P("a.mm"));
     ASSERT_EQ(info.status, 0) << info.err;
     EXPECT_NE(info.out.find("rate code 120FH"), std::string::npos) << info.out;
     EXPECT_NE(info.out.find("rate 3968"), std::string::npos) << info.out;
     EXPECT_NE(info.out.find("MovieFrameStep 1"), std::string::npos) << info.out;
-    EXPECT_NE(info.out.find("chunks: 6"), std::string::npos) << info.out;  // header, palette, 4 frames
+    EXPECT_NE(info.out.find("chunks: 6"), std::string::npos)
+        << info.out;  // header, palette, 4 frames
     EXPECT_NE(info.out.find("frame raw"), std::string::npos) << info.out;
 }
 
@@ -220,7 +232,9 @@ TEST_F(MmtoolTest, SoundArrivesAheadOfEachFrame) {
     wav.resize(wav.size() + 2000, 0x80);
     WriteFileBytes(P("sound.wav"), wav);
     ASSERT_EQ(Mmtool("encode --layout raw --wav " + P("sound.wav") + " --out " + P("a.mm") + " " +
-                     P("frames")).status, 0);
+                     P("frames"))
+                  .status,
+              0);
     ToolRun info = Mmtool("info " + P("a.mm"));
     ASSERT_EQ(info.status, 0) << info.err;
     EXPECT_NE(info.out.find("types 2 21 48"), std::string::npos) << info.out;
@@ -261,7 +275,8 @@ TEST_F(MmtoolTest, BadInputGivesAMessageAndStatusOne) {
         {"encode --out " + P("x.mm") + " --rate 15.7 " + P("frames"), "--rate 15.7"},
         {"encode --out " + P("x.mm") + " --layout zigzag " + P("frames"), "--layout zigzag"},
         {"encode --out " + P("x.mm") + " " + P("junk.png"), "junk.png: is not a PNG file"},
-        {"encode --out " + P("x.mm") + " --wav " + P("junk.png") + " " + P("frames"), "is not a WAV file"},
+        {"encode --out " + P("x.mm") + " --wav " + P("junk.png") + " " + P("frames"),
+         "is not a WAV file"},
         {"encode " + P("frames"), "--out is required"},
         {"info " + P("missing.mm"), "missing.mm: cannot be opened"},
         {"info " + P("cut.mm"), "cut.mm: chunk at offset"},
@@ -270,7 +285,8 @@ TEST_F(MmtoolTest, BadInputGivesAMessageAndStatusOne) {
         {"render " + P("type3.mm") + " --out " + P("o"), "type3.mm: movie header"},
         {"render " + P("good.mm") + " --scene scene1 --out " + P("o"), "not a library"},
         {"lib --out " + P("l.lib") + " " + P("missing.mm"), "missing.mm: cannot be opened"},
-        {"lib --out " + P("l.lib") + " --buffer " + P("l.buf") + " --bytes 70000 " + P("good.mm"), "--bytes 70000"},
+        {"lib --out " + P("l.lib") + " --buffer " + P("l.buf") + " --bytes 70000 " + P("good.mm"),
+         "--bytes 70000"},
     };
     for (const Case& c : cases) {
         ToolRun run = Mmtool(c.args);

@@ -19,8 +19,9 @@ Bytes MovieWithPalette(uint16_t paletteType, bool paletteFirst, uint16_t first, 
     header.height = 16;
     header.types = {2, paletteType};
     Bytes colours(768, colour);
-    Bytes palette = paletteType == kFullPaletteChunk ? FullPaletteData(colours.data())
-                                                     : PartialPaletteData(first, count, colours.data());
+    Bytes palette = paletteType == kFullPaletteChunk
+                        ? FullPaletteData(colours.data())
+                        : PartialPaletteData(first, count, colours.data());
     Bytes stream;
     AppendChunk(stream, 0, HeaderChunkData(header));
     if (paletteFirst) AppendChunk(stream, paletteType, palette);
@@ -122,9 +123,9 @@ TEST_F(MovieTest, MovieWindowIsPlacedAboveTheMarginAndInsideTheScreen) {
         int column, row;
     };
     const Case cases[] = {
-        {56, 32, 208, 160, 56, 8},   // the first game's window
-        {11, 12, 208, 160, 11, 28},  // the second game's
-        {0, 40, 208, 160, 0, 0},     // margin + height = 200: the top row
+        {56, 32, 208, 160, 56, 8},    // the first game's window
+        {11, 12, 208, 160, 11, 28},   // the second game's
+        {0, 40, 208, 160, 0, 0},      // margin + height = 200: the top row
         {200, 32, 208, 160, 112, 8},  // moved left to end at the right edge
     };
     for (const Case& c : cases) {
