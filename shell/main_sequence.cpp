@@ -90,4 +90,8 @@ void LeaveByMenu() {
     ExitProgram(0);
 }
 
-void ExitFromHost() { LeaveByMenu(); }
+void ExitFromHost() {
+    // The host may ask while an exit handler is already taking the game down.
+    if (exitState != kRunning) return;
+    LeaveByMenu();
+}

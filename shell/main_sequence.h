@@ -11,8 +11,8 @@ int ProgramMain(int argc, char** argv);
 [[noreturn]] void LeaveByMenu();
 
 // The host's way out (window closed, Ctrl+C, --until): ends the game as the in-game
-// menu's exit item does.
-[[noreturn]] void ExitFromHost();
+// menu's exit item does. Does nothing once the game is on its way out.
+void ExitFromHost();
 
 // Runs at exit once the device is started; undoes what start-up did unless the normal end
 // or FatalError already has.

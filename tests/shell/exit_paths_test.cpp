@@ -68,6 +68,19 @@ TEST(ExitPaths, HostsWayOutEndsTheGameAsTheMenuDoes) {
         ::testing::ExitedWithCode(0), "^\\[1Ch restored\\]$");
 }
 
+TEST(ExitPaths, HostsWayOutDuringTheExitPathChangesNothing) {
+    TempDir dir;
+    EXPECT_EXIT(
+        {
+            StartUpToExitHandler(dir);
+            exitState = kLeftByMenu;  // an exit handler is running
+            ExitFromHost();
+            std::fputs("[went on]", stderr);
+            std::exit(4);
+        },
+        ::testing::ExitedWithCode(4), "^\\[went on\\]");
+}
+
 TEST(ExitPaths, FatalErrorUndoesAloneAndWritesItsMessageToStandardOutput) {
     TempDir dir;
     EXPECT_EXIT(
