@@ -60,7 +60,15 @@ void WindowImage::FillFrame() {
 }
 
 void WindowImage::Compose(const machine::VgaFrame& frame, const PictureLayout& layout) {
+    bool whole = !(layout == layout_) || pixels_.empty() || frame.dac != lastDac_;
     if (!(layout == layout_) || pixels_.empty()) Lay(layout);
+    // Films change a part of the screen at a time: only the rows that changed are redrawn.
+    std::array<bool, kHeight> changed;
+    for (int y = 0; y < kHeight; ++y)
+        changed[y] = whole || std::memcmp(&frame.pixels[size_t(y) * kWidth],
+                                          &lastPixels_[size_t(y) * kWidth], kWidth) != 0;
+    lastPixels_ = frame.pixels;
+    lastDac_ = frame.dac;
 
     uint32_t colours[256];
     for (int i = 0; i < 256; ++i) {
@@ -72,6 +80,7 @@ void WindowImage::Compose(const machine::VgaFrame& frame, const PictureLayout& l
     const int width = layout.picture.width;
     const int across = width / kWidth;
     for (int y = 0; y < kHeight; ++y) {
+        if (!changed[y]) continue;
         uint32_t* wide = &wideRows_[size_t(y) * width];
         const uint8_t* source = &frame.pixels[size_t(y) * kWidth];
         for (int x = 0; x < kWidth; ++x) std::fill_n(wide + x * across, across, colours[source[x]]);
@@ -84,6 +93,7 @@ void WindowImage::Compose(const machine::VgaFrame& frame, const PictureLayout& l
         int windowY = layout.y + row;
         if (windowY < 0 || windowY >= layout.window.height || lastColumn <= firstColumn) continue;
         const RowBlend& blend = rows_[row];
+        if (!changed[blend.first] && !changed[blend.second]) continue;
         const uint32_t* first = &wideRows_[size_t(blend.first) * width];
         uint32_t* out = &pixels_[size_t(windowY) * layout.window.width + layout.x];
         if (blend.weight == 0) {

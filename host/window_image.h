@@ -3,6 +3,7 @@
 // 4:3 each window row blends the two picture rows it falls between, so that every picture
 // row is stretched by the same amount.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,9 @@ private:
     std::vector<uint32_t> pixels_;
     std::vector<RowBlend> rows_;
     std::vector<uint32_t> wideRows_;  // every picture row scaled across, in colours
+    // The frame composed last, to find what changed.
+    std::array<uint8_t, machine::VgaFrame::kWidth * machine::VgaFrame::kHeight> lastPixels_{};
+    std::array<uint8_t, 256 * 3> lastDac_{};
 };
 
 }  // namespace host

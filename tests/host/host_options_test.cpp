@@ -100,6 +100,12 @@ TEST(HostOptions, BadOptionsGiveOneMessageNamingOptionAndValue) {
         {{"--mount", "C="}, "--mount C=: expected a drive letter, \"=\" and a directory (C=DIR)"},
         {{"--mount", "C=" + missing}, "--mount C=" + missing + ": no such directory"},
         {{"--mem", "637"}, "--mem 637: expected KB of free conventional memory, 0 to 636"},
+        {{"--scale", "0"}, "--scale 0: expected window pixels per picture pixel, 1 to 16"},
+        {{"--scale", "17"}, "--scale 17: expected window pixels per picture pixel, 1 to 16"},
+        {{"--aspect", "16:9"}, "--aspect 16:9: expected 4:3 or 1:1"},
+        {{"--border", "-1"}, "--border -1: expected window pixels, 0 to 200"},
+        {{"--volume", "101"}, "--volume 101: expected a volume of 0 to 100"},
+        {{"--record", missing}, "--record " + missing + ": no such directory"},
         {{"--headless", "--mem", "", "--bogus"},
          "--mem : expected KB of free conventional memory, 0 to 636"},
     };

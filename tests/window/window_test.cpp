@@ -185,5 +185,26 @@ TEST_F(GameWindow, ClickInTheWindowGivesTheTraceOfTheSameClickInAScript) {
     EXPECT_NE(headless.trace.find("shot 100 60"), std::string::npos) << headless.trace;
 }
 
+TEST(GameWindowRefused, DisplayThatCannotBeOpenedEndsWithStatusTwoAndSaysSo) {
+    TempDir game, out;
+    WriteStillGame(game);
+    pid_t child = fork();
+    if (child == 0) {
+        setenv("DISPLAY", ":1999", 1);  // no server there
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        freopen(out.File("err").c_str(), "w", stderr);
+        std::string program = std::string(DUSK_BIN_DIR) + "/game1";
+        execl(program.c_str(), "game1", "--dir", game.path().c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_NE(out.Read("err").find("game1: cannot open the display"), std::string::npos)
+        << out.Read("err");
+}
+
 }  // namespace
 }  // namespace window_test
