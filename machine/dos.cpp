@@ -105,6 +105,14 @@ DosError Dos::Rename(const std::string& from, const std::string& to) {
     return DosFiles::Rename(fromPath, toPath);
 }
 
+DosError Dos::Replace(const std::string& from, const std::string& to) {
+    std::string fromPath, toPath;
+    if (DosError e = names_.Resolve(from, &fromPath)) return e;
+    if (DosError e = names_.Resolve(to, &toPath)) return e;
+    if (names_.RootOf(from) != names_.RootOf(to)) return kDosNotSameDevice;
+    return DosFiles::Replace(fromPath, toPath);
+}
+
 // --- Clock --------------------------------------------------------------------------------------
 
 uint32_t Dos::TimeOfDay() const {

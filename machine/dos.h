@@ -52,6 +52,8 @@ public:
     DosError Close(uint16_t handle);
     DosError Delete(const std::string& name);
     DosError Rename(const std::string& from, const std::string& to);
+    // As Rename, but takes the place of an existing `to` in one step.
+    DosError Replace(const std::string& from, const std::string& to);
 
     // --- Clock ------------------------------------------------------------------------------
     // The time of day in seconds since 1970, running on with virtual time. It starts at the

@@ -186,4 +186,11 @@ DosError DosFiles::Rename(const std::string& fromPath, const std::string& toPath
     return kDosOk;
 }
 
+DosError DosFiles::Replace(const std::string& fromPath, const std::string& toPath) {
+    if (IsDirectory(fromPath) || IsDirectory(toPath)) return kDosAccessDenied;
+    // The host's rename takes the place of `to` atomically.
+    if (std::rename(fromPath.c_str(), toPath.c_str()) != 0) return FromErrno(errno, toPath);
+    return kDosOk;
+}
+
 }  // namespace machine

@@ -34,6 +34,7 @@ public:
 
     static DosError Delete(const std::string& hostPath);
     static DosError Rename(const std::string& fromPath, const std::string& toPath);
+    static DosError Replace(const std::string& fromPath, const std::string& toPath);
 
 private:
     enum class Kind : uint8_t { kClosed, kFile, kInput, kOutput, kErrorOutput, kNullDevice };

@@ -363,4 +363,9 @@ int Rename(const char* from, const char* to) {
     return Machine::Current().dos().Rename(from, to) == kDosOk ? 0 : -1;
 }
 
+int ReplaceFile(const char* from, const char* to) {
+    if (!from || !to || !Machine::HasCurrent()) return -1;
+    return Machine::Current().dos().Replace(from, to) == kDosOk ? 0 : -1;
+}
+
 }  // namespace machine

@@ -33,5 +33,8 @@ int Fflush(DosFile* file);
 uint16_t Fileno(DosFile* file);
 int Remove(const char* name);
 int Rename(const char* from, const char* to);
+// Puts `from` in the place of `to` in one step, so that a reader finds the old file or the
+// new one and never neither (Rename refuses an existing `to`, as DOS does).
+int ReplaceFile(const char* from, const char* to);
 
 }  // namespace machine

@@ -12,6 +12,11 @@
 #include "shell/fatal.h"
 #include "shell/run_flags.h"
 
+SoundSample soundEffects[kSoundEffectCount] = {};
+const uint8_t* bulletPictures[2] = {};
+const uint8_t* hatPictures[2] = {};
+AniArray numberPictures = nullptr;
+
 // Placeholder until the asset set is loaded: only the player is started, with the
 // decoders and the cursor hooks, so that scenes play.
 void LoadAssets(const char* libraryFile, const char* bufferFile) {
@@ -33,6 +38,4 @@ void LoadAssets(const char* libraryFile, const char* bufferFile) {
     MovieBeforeFrame = CursorBeforeFrame;
     MovieAfterFrame = CursorAfterFrame;
 }
-void FadeOutPalette() {}
 void CloseLibrary() { MovieCall(kMovieTerm, nullptr, 0, 0, {}, {}, 0); }
-void EmptyClick() {}

@@ -1,12 +1,37 @@
-// The asset set and the movie library the game plays from.
+// The asset set: the sound effects and overlay pictures, loaded once before the first scene
+// with the background, and the movie library the game plays from.
 #pragma once
+#include <cstdint>
+
+#include "runner/asset_files.h"
+#include "runner/palette_fades.h"
+
+struct SoundSample {
+    uint8_t* samples;
+    uint16_t length;
+};
+
+// The effects, in the order of AssetLayout::soundFiles (runner/asset_layout.h).
+enum SoundEffect : int16_t {
+    kSoundBlow,
+    kSoundEmpty,
+    kSoundSaved,
+    kSoundLoaded,
+    kSoundSkull,
+    kSoundLevel1,
+    kSoundLevel2,
+    kSoundLevel3,
+    kSoundEffectCount,
+};
+
+// The held assets; empty until LoadAssets has loaded them (a null picture draws nothing).
+extern SoundSample soundEffects[kSoundEffectCount];
+extern const uint8_t* bulletPictures[2];  // shot loaded, shot spent
+extern const uint8_t* hatPictures[2];     // life, life lost
+extern AniArray numberPictures;           // score digits
 
 // Loads every asset and starts the movie player on the library; on success sets
 // libraryOpen and videoModeSet. Every failure is fatal.
 void LoadAssets(const char* libraryFile, const char* bufferFile);
-// Fades the palette to black (64 steps), as the game does before leaving from the menu.
-void FadeOutPalette();
 // Closes the movie library (the player's MovieTerm).
 void CloseLibrary();
-// The empty gun: its sound, and the empty-gun cursor for three timer ticks.
-void EmptyClick();

@@ -17,6 +17,7 @@
 #include "runner/runner_globals.h"
 #include "runner/runner_rules.h"
 #include "runner/shots.h"
+#include "runner/sound_cues.h"
 #include "shell/fatal.h"
 #include "shell/settings.h"
 

@@ -1,0 +1,38 @@
+// The saved game: a table of {kind, variable, key} rows that one writer and one reader walk
+// to save the game variables to, and restore them from, a text file of one line a row.
+#pragma once
+#include <cstdint>
+#include <variant>
+
+#include "script/scene_records.h"
+
+// Row kinds. Kind 3 behaves as kind 0; the second game uses it for its per-player values.
+enum : int16_t {
+    kStateInt16 = 0,
+    kStateInt32 = 1,
+    kStateScene = 2,
+    kStatePlayerInt16 = 3,
+    kStateEnd = -1,
+};
+
+// A 16-bit row may stand for a wider variable: then only its low 16 bits are saved.
+using StateVariable = std::variant<std::nullptr_t, int16_t*, int32_t*, Scene**>;
+
+struct StateEntry {
+    int16_t kind;
+    StateVariable variable;
+    const char* key;
+};
+
+// Each game's rows in file order, ended by a row of kind kStateEnd.
+extern const StateEntry kStateTable[];
+
+constexpr char kStateFileName[] = "state.gam";
+
+// Saves every row; 0, or -1 when the file cannot be written. The previous file is replaced
+// only by a complete new one.
+int16_t WriteState(const char* fileName);
+// Restores the rows in order; 0, -1 when the file cannot be opened, -2 at the first line
+// whose key is not its row's. Only a complete load applies the difficulty and marks the next
+// movie to open as after a jump.
+int16_t ReadState(const char* fileName);
