@@ -206,5 +206,102 @@ TEST(GameWindowRefused, DisplayThatCannotBeOpenedEndsWithStatusTwoAndSaysSo) {
         << out.Read("err");
 }
 
+// Three seconds of film with sound: a 500 Hz tone for a second, a second of the card's
+// silence, the tone again.
+void WriteSoundGame(const TempDir& dir) {
+    test_support::ConfigLines config;
+    dir.Write("DUSKRA.CFG", test_support::ConfigText(config));
+    dir.Write(config.scene, "SCENE scene1 1 90\n;\nSTART scene1\nEND\n");
+    MovieHeaderFields header;
+    header.frameCount = 90;
+    header.rateCode = 0x001E;
+    header.width = 8;
+    header.height = 8;
+    header.types = {2, 48, 22};
+    Bytes stream;
+    AppendChunk(stream, 0, HeaderChunkData(header));
+    uint8_t colours[768] = {};
+    AppendChunk(stream, 48, FullPaletteData(colours));
+    constexpr int kPerFrame = 367;  // 11000 samples a second over 30 frames
+    for (int f = 0; f < 90; ++f) {
+        Bytes sound(kPerFrame, 128);
+        if (f < 30 || f >= 60)
+            for (int i = 0; i < kPerFrame; ++i)
+                sound[i] = uint8_t((f * kPerFrame + i) / 11 % 2 ? 228 : 28);
+        AppendChunk(stream, 22, sound);
+        AppendChunk(stream, 2, Bytes(64, uint8_t(f)));
+    }
+    WriteFileBytes(dir.File(config.library), BuildLibrary({{"scene1.mm", stream}}));
+}
+
+// Loudness in windows of 50 ms: true where the sound is well above silence.
+std::vector<bool> Envelope(const std::vector<double>& samples, int rate) {
+    std::vector<bool> loud;
+    const size_t window = size_t(rate) / 20;
+    for (size_t at = 0; at + window <= samples.size(); at += window) {
+        double sum = 0;
+        for (size_t i = at; i < at + window; ++i) sum += samples[i] * samples[i];
+        loud.push_back(sum / double(window) > 0.05);
+    }
+    return loud;
+}
+
+// The windows from the first loud one to the last, as runs of loud and quiet lengths.
+std::vector<int> Runs(const std::vector<bool>& loud) {
+    std::vector<int> runs;
+    auto first = std::find(loud.begin(), loud.end(), true);
+    auto last = std::find(loud.rbegin(), loud.rend(), true).base();
+    for (auto it = first; it < last;) {
+        auto end = std::find(it, last, !*it);
+        runs.push_back(int(end - it));
+        it = end;
+    }
+    return runs;
+}
+
+TEST(GameSound, DeviceOutputHoldsTheCardsSoundAtTheDevicesRate) {
+    TempDir game, out;
+    WriteSoundGame(game);
+    auto started = std::chrono::steady_clock::now();
+    pid_t child = fork();
+    if (child == 0) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", out.File("device.raw").c_str(), 1);
+        freopen(out.File("out").c_str(), "w", stdout);
+        freopen(out.File("err").c_str(), "w", stderr);
+        std::string program = std::string(DUSK_BIN_DIR) + "/game1";
+        execl(program.c_str(), "game1", "--dir", game.path().c_str(), "--until", "4000",
+              "--audio-out", out.File("card.wav").c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << out.Read("err");
+
+    std::string wav = out.Read("card.wav");
+    ASSERT_GT(wav.size(), 44u);
+    const int cardRate = int(uint8_t(wav[24]) | uint8_t(wav[25]) << 8 | uint8_t(wav[26]) << 16);
+    std::vector<double> card;
+    for (size_t i = 44; i < wav.size(); ++i) card.push_back((uint8_t(wav[i]) - 128) / 128.0);
+    std::string raw = out.Read("device.raw");
+    std::vector<double> device;
+    for (size_t i = 0; i + 1 < raw.size(); i += 2)
+        device.push_back(int16_t(uint8_t(raw[i]) | uint8_t(raw[i + 1]) << 8) / 32768.0 / 0.8);
+
+    // The device took its samples at its own rate all along: about 48000 a second.
+    EXPECT_NEAR(double(device.size()) / 48000.0, seconds, 1.0) << "device samples " << device.size();
+    // Tone, silence, tone: the same lengths in both, to two windows of 50 ms (the windows
+    // of the two do not begin at the same moment).
+    std::vector<int> cardRuns = Runs(Envelope(card, cardRate));
+    std::vector<int> deviceRuns = Runs(Envelope(device, 48000));
+    ASSERT_EQ(cardRuns.size(), 3u) << ::testing::PrintToString(cardRuns);
+    ASSERT_EQ(deviceRuns.size(), 3u) << ::testing::PrintToString(deviceRuns);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(deviceRuns[i], cardRuns[i], 2) << i;
+    EXPECT_NEAR(cardRuns[0], 20, 2);  // one second
+}
+
 }  // namespace
 }  // namespace window_test
