@@ -87,3 +87,15 @@ TEST_F(SecondGameOps, ReloadAlwaysFillsToSix) {
 }
 
 }  // namespace
+
+#include "tests/runner/held_miss_order.h"
+
+namespace {
+
+class SecondGameHeldMiss : public HeldMissOrder {};
+
+TEST_F(SecondGameHeldMiss, MarkIsDrawnAfterTheFrameOps) {
+    EXPECT_GT(PassesWithMarkAfterInsop(), 1);
+}
+
+}  // namespace

@@ -137,3 +137,45 @@ TEST_F(ScenePass, GunMissHoldsTheMarkForThirteenFrameNumbers) {
 }
 
 }  // namespace
+
+#include "tests/runner/held_miss_order.h"
+
+namespace {
+
+class FirstGameHeldMiss : public HeldMissOrder {};
+
+TEST_F(FirstGameHeldMiss, MarkIsDrawnBeforeTheFrameOps) {
+    // Only the pass of the shot itself sees a recoil after INSOP.
+    EXPECT_EQ(PassesWithMarkAfterInsop(), 1);
+}
+
+}  // namespace
+
+#include "shell/settings.h"
+
+namespace {
+
+class ZoneOutlines : public RunnerTest {};
+
+TEST_F(ZoneOutlines, DebugDisplayOutlinesTheFirstZoneOnOpenAndEveryZoneAfterEachStep) {
+    StartPlayer({{"a", 3}});
+    Scene* a = AddScene("a", 1, 3);
+    Zone* first = AddZone("z1", 1, 3, {100, 100, 120, 110, nullptr, 0, nullptr, 0, nullptr});
+    Zone* second = AddZone("z2", 50, 60, {200, 20, 230, 40, nullptr, 0, nullptr, 0, nullptr});
+    first->next = second;
+    a->zones = first;
+    const uint8_t* screen = machine::HostPtr(machine::FarPtr{0xA000, 0});
+    auto pixel = [screen](int x, int y) { return screen[y * 320 + x]; };
+    showRects = 1;
+    curScene = playingScene = a;
+    SetFrame(a);
+    EXPECT_EQ(pixel(100, 100), 1);
+    EXPECT_EQ(pixel(119, 109), 1);
+    EXPECT_NE(pixel(200, 20), 1);
+    EXPECT_EQ(pixel(10, 180), 1);  // the name's background
+    NextFrameDefault(a);
+    EXPECT_EQ(pixel(200, 20), 1);  // outlined although not live
+    showRects = 0;
+}
+
+}  // namespace
