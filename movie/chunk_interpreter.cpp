@@ -78,7 +78,16 @@ void DrawFrame(int16_t priming) {
 
 bool FeedAudio() { return AudioFeed(currentChunk.data, uint16_t(currentChunk.length)) != 0; }
 
-bool MovieFinished() { return stream.atEnd && stream.isEmpty && !AudioBusy(); }
+// All of the film has been read and handled; the sound may still be playing.
+bool StreamFinished() { return stream.atEnd && stream.isEmpty; }
+
+// A finished film ends once its sound has drained. Until then the caller spins on what the
+// audio interrupt changes, so the interrupts must be let in on every turn.
+bool SoundDrained() {
+    if (!AudioBusy()) return true;
+    Idle();
+    return false;
+}
 
 // False when the chunk must wait: a frame not yet due, or sound the ring has no room for.
 bool HandleChunk() {
@@ -118,11 +127,13 @@ bool FetchOrGiveUp() {
 
 int16_t AdvanceChunk() {
     if (!player.pending) {
-        if (MovieFinished()) return kMovieEnded;
+        if (StreamFinished()) return SoundDrained() ? kMovieEnded : kMovieOk;
         if (!stream.atEnd) StreamReadOnce();
-        if (!FetchOrGiveUp()) return MovieFinished() ? kMovieEnded : kMovieOk;
+        if (!FetchOrGiveUp()) return StreamFinished() && SoundDrained() ? kMovieEnded : kMovieOk;
     }
     if (!HandleChunk()) {
+        // A refused sound chunk waits for the audio interrupt to make room.
+        if (!IsFrame(currentChunk.type)) Idle();
         player.pending = 1;
         return kMovieOk;
     }
@@ -132,7 +143,7 @@ int16_t AdvanceChunk() {
 
 void PrimeMovie(bool fill, bool fade) {
     BeginPrimingPalette();
-    while (!(stream.atEnd && stream.isEmpty)) {
+    while (!StreamFinished()) {
         if (fill)
             StreamFill();
         else if (stream.buffered < kChunkHeaderSize)
