@@ -76,7 +76,9 @@ void PlayThroughEngine(const RenderRequest& request, const FrameSink& sink) {
     machine::StandardPcConfig config;
     config.machine.timeMode = request.timeMode;
     config.machine.gameDir = dir;
+    config.soundBlaster.sink = request.sound;
     machine::Machine& m = machine::BuildStandardPc(config);
+    if (request.attach) request.attach(m);
     Screen screen(m);
 
     int16_t result = MovieCall(kMovieInit, name.c_str(), request.windowX, request.bottomMargin,

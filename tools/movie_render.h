@@ -7,6 +7,7 @@
 #include <string>
 
 #include "machine/machine.h"
+#include "machine/sound_sink.h"
 
 struct RenderRequest {
     std::string file;                  // host path of a movie or library file
@@ -14,6 +15,10 @@ struct RenderRequest {
     int16_t windowX = 56;
     int16_t bottomMargin = 32;
     machine::TimeMode timeMode = machine::TimeMode::kFast;
+    // A front end to play through (a window with sound): the card's output goes to `sound`,
+    // and `attach` joins the machine once it is built. Neither is needed.
+    machine::SoundSink* sound = nullptr;
+    std::function<void(machine::Machine&)> attach;
 };
 
 // Called with the frame's number (1 for the first) and the screen as 320 x 200 x 3 bytes of

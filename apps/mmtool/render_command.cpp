@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -7,6 +8,10 @@
 #include "commands.h"
 #include "tools/movie_render.h"
 #include "tools/png_image.h"
+
+#ifdef DUSK_HAVE_SDL2
+#include "host/sdl_host.h"
+#endif
 
 namespace {
 
@@ -23,7 +28,7 @@ const char kRenderHelp[] =
 const char kPlayHelp[] =
     "usage: mmtool play FILE [--scene NAME] [--window X,MARGIN]\n"
     "Plays the movie (or the library's entry) in real time through the game's player on the\n"
-    "emulated PC, without a window for now.\n"
+    "emulated PC, in a window with its sound; closing the window stops it.\n"
     "  --scene NAME        the library entry, named as a scene (\".mm\" is appended)\n"
     "  --window X,MARGIN   the movie window's left column and bottom margin; 56,32\n";
 
@@ -90,6 +95,18 @@ int RunPlay(const Args& args) {
     }
     RenderRequest request = RequestFrom(line);
     request.timeMode = machine::TimeMode::kReal;
+#ifdef DUSK_HAVE_SDL2
+    std::string error;
+    // Kept to the end of the process, like the machine it shows.
+    host::SdlHost* window = host::SdlHost::Open(host::HostOptions{}, "mmtool", &error).release();
+    if (!window) throw std::runtime_error(error);
+    request.sound = window->soundSink();
+    request.attach = [window](machine::Machine& m) {
+        window->Attach(m, nullptr);
+        m.SetHost(window);
+        m.SetQuitHandler([] { std::exit(0); });
+    };
+#endif
     PlayThroughEngine(request, nullptr);
     return 0;
 }

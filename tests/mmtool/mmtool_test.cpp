@@ -164,6 +164,9 @@ TEST_F(MmtoolTest, LibraryEntriesRenderByTheirSceneNames) {
     for (size_t i = 0; i < first.pixels.size(); i += 4)
         rgb.insert(rgb.end(), first.pixels.begin() + long(i), first.pixels.begin() + long(i) + 3);
     EXPECT_TRUE(rgb == ExpectedScreen(1));
+    // The window and the sound device of SDL's drivers that show and sound nothing.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     ToolRun play = Mmtool("play " + P("game.lib") + " --scene scene28");
     EXPECT_EQ(play.status, 0) << play.err;
     ToolRun info = Mmtool("info " + P("game.lib"));
