@@ -1,4 +1,5 @@
 // The audio stream of the auto-initialised DMA build (game1, game2).
+#include "tests/audio/movie_sound_cases.h"
 #include "tests/audio/stream_cases.h"
 
 namespace audio_test {
