@@ -75,7 +75,13 @@ int16_t AudioInit(int16_t type) {
     return 0;
 }
 
-int16_t AudioBusy() { return (audio.ringCount != 0 || audio.effectLength != 0) ? 1 : 0; }
+int16_t AudioBusy() {
+    if (audio.ringCount == 0 && audio.effectLength == 0) return 0;
+    // The caller waits for the sound to drain, and only the card's interrupts drain it:
+    // each question is a turn of that wait.
+    Idle();
+    return 1;
+}
 
 void AudioShutdown() {
     if (!audio.hasAudio) return;

@@ -56,8 +56,8 @@ protected:
         EXPECT_EQ(MovieCall(kMovieInit, "movie.mm", 56, 32, nullptr, nullptr, 0), kMovieOk);
         MovieAfterFrame = NoteFrame;
         EXPECT_EQ(MovieCall(kMovieOpen, "movie.mm", 56, 32, &shown, &left, 0), kMovieOk);
-        // Each pass of a scene loop takes a little time besides the step.
-        while (MovieCall(kMovieStep, nullptr, 56, 32, &shown, &left, 0) == kMovieOk) machine::Idle();
+        while (MovieCall(kMovieStep, nullptr, 56, 32, &shown, &left, 0) == kMovieOk) {
+        }
         EXPECT_EQ(MovieCall(kMovieTerm, nullptr, 0, 0, nullptr, nullptr, 0), kMovieOk);
         return out.Values();
     }
