@@ -1,5 +1,5 @@
-// The pictures, save buffer and sound the standard ops use; the asset loader fills them.
-// A null picture draws nothing and a null sound plays nothing.
+// The pictures and the save buffer of the shoot-out ops; the asset loader fills them. A null
+// picture draws nothing.
 #pragma once
 #include <cstdint>
 
@@ -8,5 +8,3 @@ extern const uint8_t* shootoutPictures[2];
 // What shoot-out frame 0 covered in the panel ("so_store").
 extern uint8_t* shootoutSave;
 extern uint32_t shootoutSaveSize;
-// Plays "skull.8b".
-extern void (*SkullCue)();

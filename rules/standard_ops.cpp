@@ -7,7 +7,6 @@
 #include "machine/pc.h"
 #include "movie/movie_player.h"
 #include "movie/playback_clock.h"
-#include "rules/cursor_pictures.h"
 #include "rules/game_vars.h"
 #include "rules/gun_cursor.h"
 #include "rules/op_assets.h"
@@ -15,6 +14,7 @@
 #include "runner/overlays.h"
 #include "runner/runner_globals.h"
 #include "runner/runner_rules.h"
+#include "runner/sound_cues.h"
 
 uint32_t shootoutFrom = 0;
 uint32_t shootoutTo = 0;
@@ -24,7 +24,6 @@ int16_t frameHold = 0;
 const uint8_t* shootoutPictures[2] = {};
 uint8_t* shootoutSave = nullptr;
 uint32_t shootoutSaveSize = 0;
-void (*SkullCue)() = nullptr;
 
 namespace {
 
@@ -91,8 +90,10 @@ int16_t PtrfbBulletHole(Zone*, ShotPos* shot) {
 
 int16_t PtrfbSkull(Zone*, ShotPos* shot) {
     DrawBulletHole(shot->x, shot->y);
-    void (*cue)() = HAD_SKULL ? BlowCue : SkullCue;
-    if (cue) cue();
+    if (HAD_SKULL)
+        PlayBlow();
+    else
+        PlaySkull();
     return 0;
 }
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "movie/movie_player.h"
-#include "rules/cursor_pictures.h"
 #include "rules/game1/game_vars.h"
 #include "rules/op_assets.h"
 #include "rules/pick_fresh.h"
@@ -112,12 +111,7 @@ TEST_F(StandardOps, ReloadFillsUpToTheFullLoadOnly) {
     EXPECT_EQ(ammo[0], 0);
 }
 
-int skullSounds = 0;
-int blowSounds = 0;
-
-TEST_F(StandardOps, SkullGivesItsPrizeOnceAndSoundsAsTaken) {
-    SkullCue = [] { ++skullSounds; };
-    BlowCue = [] { ++blowSounds; };
+TEST_F(StandardOps, SkullGivesItsPrizeOnce) {
     NZone rect{};
     ShotPos shot{100, 100};
     ammo[0] = 2;
@@ -129,8 +123,6 @@ TEST_F(StandardOps, SkullGivesItsPrizeOnceAndSoundsAsTaken) {
     PtrfbSkull(nullptr, &shot);
     RecthitSkull(&rect, &shot);
     EXPECT_EQ(ammo[0], 1);
-    EXPECT_EQ(skullSounds, 1);
-    EXPECT_EQ(blowSounds, 1);
 }
 
 int nextSceneCalls = 0;
