@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "audio/sound_settings.h"
 #include "machine/pc.h"
 #include "machine/standard_pc.h"
 #include "machine/vga.h"
@@ -78,6 +79,9 @@ void PlayThroughEngine(const RenderRequest& request, const FrameSink& sink) {
     config.machine.gameDir = dir;
     config.soundBlaster.sink = request.sound;
     machine::Machine& m = machine::BuildStandardPc(config);
+    // The sound card's settings as a game's configuration names the emulated card.
+    const machine::DspWiring& card = config.soundBlaster.wiring;
+    soundSettings = {card.base, uint16_t(card.irq), uint16_t(card.dma), 1};
     if (request.attach) request.attach(m);
     Screen screen(m);
 

@@ -6,6 +6,7 @@
 
 #include "command_line.h"
 #include "commands.h"
+#include "host/wav_writer.h"
 #include "tools/movie_render.h"
 #include "tools/png_image.h"
 
@@ -17,13 +18,15 @@ namespace {
 
 const char kRenderHelp[] =
     "usage: mmtool render FILE [--scene NAME] [--window X,MARGIN] --out DIR [--format ppm|png]\n"
+    "                          [--audio-out FILE.wav]\n"
     "Plays the movie (or the library's entry) through the game's player on the emulated PC,\n"
     "headless and in fast mode, and writes the screen once the movie is open (00001) and\n"
     "after every step that showed a frame (00002, ...) as DIR/NNNNN.ppm or .png.\n"
     "  --scene NAME        the library entry, named as a scene (\".mm\" is appended)\n"
     "  --window X,MARGIN   the movie window's left column and bottom margin; 56,32\n"
     "  --out DIR           where the pictures go (made when missing)\n"
-    "  --format ppm|png    picture format; ppm\n";
+    "  --format ppm|png    picture format; ppm\n"
+    "  --audio-out FILE.wav  the sound card's output, silence included, as a WAV file\n";
 
 const char kPlayHelp[] =
     "usage: mmtool play FILE [--scene NAME] [--window X,MARGIN]\n"
@@ -59,7 +62,8 @@ RenderRequest RequestFrom(const CommandLine& line) {
 int RunRender(const Args& args) {
     CommandLine line(
         args,
-        {{"help", false}, {"scene", true}, {"window", true}, {"out", true}, {"format", true}});
+        {{"help", false}, {"scene", true}, {"window", true}, {"out", true}, {"format", true},
+         {"audio-out", true}});
     if (line.Has("help")) {
         std::fputs(kRenderHelp, stdout);
         return 0;
@@ -72,6 +76,13 @@ int RunRender(const Args& args) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) throw std::runtime_error(dir + ": cannot be made (" + error.message() + ")");
+    host::WavWriter wav;
+    std::optional<std::string> audioOut = line.Value("audio-out");
+    if (audioOut) {
+        if (std::string failure = wav.Open(*audioOut); !failure.empty())
+            throw std::runtime_error(*audioOut + ": " + failure);
+        request.sound = &wav;
+    }
     int frames = 0;
     PlayThroughEngine(request, [&](int frame, const uint8_t* rgb) {
         char name[16];
@@ -84,6 +95,10 @@ int RunRender(const Args& args) {
         frames = frame;
     });
     std::cerr << dir << ": " << frames << " pictures\n";
+    if (audioOut) {
+        if (std::string failure = wav.Close(); !failure.empty())
+            throw std::runtime_error(*audioOut + ": " + failure);
+    }
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "tests/support/game_files.h"
 #include "tools/movie_encoder.h"
@@ -31,19 +32,22 @@ std::vector<uint8_t> Track() {
     return samples;
 }
 
-// A game whose one scene plays a movie with the track to its end.
-void WriteGameWithFilmSound(const TempDir& dir, const std::vector<uint8_t>& track) {
-    ConfigLines config;
-    dir.Write("DUSKRA.CFG", test_support::ConfigText(config));
-    dir.Write(config.scene, "SCENE scene1 1 2000\n;\nSTART scene1\nEND\n");
+Bytes MovieWithTrack(const std::vector<uint8_t>& track) {
     FrameSequence frames;
     frames.width = 16;
     frames.height = 8;
     for (int f = 0; f < kFrames; ++f) frames.frames.push_back(Bytes(16 * 8, uint8_t(20 + f)));
     for (int i = 0; i < 768; ++i) frames.palette.push_back(uint8_t(i / 3));
     WavSound sound{11000, track};
-    WriteFileBytes(dir.File(config.library),
-                   BuildLibrary({{"scene1.mm", EncodeMovie(frames, {}, &sound)}}));
+    return EncodeMovie(frames, {}, &sound);
+}
+
+// A game whose one scene plays a movie with the track to its end.
+void WriteGameWithFilmSound(const TempDir& dir, const std::vector<uint8_t>& track) {
+    ConfigLines config;
+    dir.Write("DUSKRA.CFG", test_support::ConfigText(config));
+    dir.Write(config.scene, "SCENE scene1 1 2000\n;\nSTART scene1\nEND\n");
+    WriteFileBytes(dir.File(config.library), BuildLibrary({{"scene1.mm", MovieWithTrack(track)}}));
 }
 
 // The samples of the WAV file's data that are not the silence between them.
@@ -88,6 +92,19 @@ TEST(ProgramSound, FilmPlaysSilentlyAndTheGameRunsOnWithoutAWorkingCard) {
         EXPECT_EQ(r.status, 0) << card[0] << "\n" << r.out << r.err;
         EXPECT_TRUE(SoundOf(outputs.Read("out.wav")).empty()) << ::testing::PrintToString(card);
     }
+}
+
+TEST(ProgramSound, MovieToolRendersTheFilmSoundToo) {
+    const std::vector<uint8_t> track = Track();
+    TempDir dir;
+    WriteFileBytes(dir.File("m.mm"), MovieWithTrack(track));
+    std::string command = std::string(DUSK_BIN_DIR) + "/mmtool render " + dir.File("m.mm") +
+                          " --out " + dir.File("pictures") + " --audio-out " +
+                          dir.File("m.wav") + " 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::vector<uint8_t> heard = SoundOf(dir.Read("m.wav"));
+    ASSERT_GE(heard.size(), track.size());
+    EXPECT_TRUE(std::equal(track.begin(), track.end(), heard.begin()));
 }
 
 }  // namespace
