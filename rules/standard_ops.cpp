@@ -45,8 +45,23 @@ void DrawInPanel(const uint8_t* picture) {
     ShowGunCursor();
 }
 
+// Whether the run list ends within `size` bytes. Until a shoot-out is armed, the save buffer
+// holds the first bytes of the draw picture, which need not include its end.
+bool RunListEndsWithin(const uint8_t* list, uint32_t size) {
+    uint32_t at = 0;
+    while (at + 2 <= size) {
+        uint32_t length = uint32_t(list[at] | (list[at + 1] << 8));
+        if (length == 0) return true;
+        at += 4 + length;
+    }
+    return false;
+}
+
 // Puts back the panel area that the armed shoot-out's picture covered.
-void RestoreShootoutPanel() { DrawInPanel(shootoutSave); }
+void RestoreShootoutPanel() {
+    if (shootoutSave && RunListEndsWithin(shootoutSave, shootoutSaveSize))
+        DrawInPanel(shootoutSave);
+}
 
 void ArmShootout(Scene* scene) {
     // A text that does not have the form keeps the bounds it does not give.

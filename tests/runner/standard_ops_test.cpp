@@ -197,3 +197,30 @@ TEST_F(StandardOps, NextSceneOfNoneEndsTheGame) {
 }
 
 }  // namespace
+
+#include "tests/support/run_lists.h"
+
+namespace {
+
+TEST_F(StandardOps, DrawGunPutsBackOnlyAWholeSavedPanel) {
+    uint8_t* screen = machine::HostPtr(machine::FarPtr{0xA000, 0});
+    auto panel = [screen] { return screen[176 * 320 + 64]; };
+    // A save buffer cut short: its one run claims more bytes than the buffer has.
+    std::vector<uint8_t> cut = Block(30, 1, 77);
+    cut.resize(12);
+    shootoutSave = cut.data();
+    shootoutSaveSize = uint32_t(cut.size());
+    NxtscnDrawGun(scene_);
+    EXPECT_EQ(panel(), 0);
+    EXPECT_EQ(curScene, next_);
+
+    std::vector<uint8_t> whole = Block(3, 1, 77);
+    shootoutSave = whole.data();
+    shootoutSaveSize = uint32_t(whole.size());
+    NxtscnDrawGun(scene_);
+    EXPECT_EQ(panel(), 77);
+    shootoutSave = nullptr;
+    shootoutSaveSize = 0;
+}
+
+}  // namespace
