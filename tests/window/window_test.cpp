@@ -51,20 +51,22 @@ public:
     void Interrupt() const { kill(pid_, SIGINT); }
     // The exit status, or -1 when it did not end in time (it is then killed).
     int Wait(double seconds) {
-        for (double waited = 0; waited < seconds; waited += 0.02) {
+        for (double waited = 0; waited < seconds && !waited_; waited += 0.02) {
             int status = 0;
             if (waitpid(pid_, &status, WNOHANG) == pid_) {
                 waited_ = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        return -1;
+        return waited_ ? status_ : -1;
     }
 
 private:
     pid_t pid_ = -1;
     bool waited_ = false;
+    int status_ = -1;
 };
 
 // A game whose one scene shows the same picture for 20 s: a stripe pattern in 8 x 8.
@@ -185,6 +187,28 @@ TEST_F(GameWindow, ClickInTheWindowGivesTheTraceOfTheSameClickInAScript) {
     EXPECT_NE(headless.trace.find("shot 100 60"), std::string::npos) << headless.trace;
 }
 
+TEST_F(GameWindow, FatalMessageIsAlsoShownInABoxOverTheWindow) {
+    std::filesystem::remove(game_.path() / "game.scn");
+    Child game(display_, {"--dir", game_.path().string()}, out_);
+    unsigned long window = display_.WaitForWindow("game1", 10);
+    ASSERT_NE(window, 0u) << out_.Read("err");
+    // The box is the window that comes up over the game's; its button is at the bottom.
+    unsigned long box = 0;
+    for (int tries = 0; tries < 100 && !box; ++tries) {
+        std::vector<unsigned long> windows = display_.Windows("");
+        if (windows.size() > 1 && windows.back() != window) box = windows.back();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_NE(box, 0u) << out_.Read("err");
+    int width = 0, height = 0;
+    display_.Capture(box, &width, &height);
+    for (int y = height / 2; y < height && game.Wait(0.1) == -1; y += 8)
+        display_.XDoTool("mousemove --window " + std::to_string(box) + " " +
+                         std::to_string(width / 2) + " " + std::to_string(y) + " click 1");
+    EXPECT_EQ(game.Wait(5), 1);
+    EXPECT_NE(out_.Read("out").find("Cannot open file game.scn"), std::string::npos) << out_.Read("out");
+}
+
 TEST(GameWindowRefused, DisplayThatCannotBeOpenedEndsWithStatusTwoAndSaysSo) {
     TempDir game, out;
     WriteStillGame(game);
@@ -257,6 +281,29 @@ std::vector<int> Runs(const std::vector<bool>& loud) {
         it = end;
     }
     return runs;
+}
+
+TEST(GameSound, WithoutASoundDeviceTheGamePlaysSilentlyAfterOneWarning) {
+    TempDir game, out;
+    WriteSoundGame(game);
+    pid_t child = fork();
+    if (child == 0) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "none-such", 1);
+        freopen(out.File("err").c_str(), "w", stderr);
+        std::string program = std::string(DUSK_BIN_DIR) + "/game1";
+        execl(program.c_str(), "game1", "--dir", game.path().c_str(), "--speed", "fast",
+              "--until", "4000", "--trace", out.File("trace").c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::string err = out.Read("err");
+    EXPECT_EQ(err.find("game1: no sound device ("), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(out.Read("trace").find("scene scene1"), std::string::npos);
 }
 
 TEST(GameSound, DeviceOutputHoldsTheCardsSoundAtTheDevicesRate) {

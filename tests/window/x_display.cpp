@@ -55,29 +55,35 @@ XDisplay::~XDisplay() {
     }
 }
 
-unsigned long XDisplay::WaitForWindow(const std::string& title, double seconds) const {
+std::vector<unsigned long> XDisplay::Windows(const std::string& title) const {
+    std::vector<unsigned long> found;
     Display* d = XOpenDisplay(name_.c_str());
-    if (!d) return 0;
-    unsigned long found = 0;
-    for (double waited = 0; waited < seconds && !found; waited += 0.05) {
-        Window root, parent, *children = nullptr;
-        unsigned int count = 0;
-        if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
-            for (unsigned int i = 0; i < count && !found; ++i) {
-                char* name = nullptr;
-                XWindowAttributes attributes;
-                if (XFetchName(d, children[i], &name) && name && title == name &&
-                    XGetWindowAttributes(d, children[i], &attributes) &&
-                    attributes.map_state == IsViewable)
-                    found = children[i];
-                if (name) XFree(name);
-            }
-            if (children) XFree(children);
+    if (!d) return found;
+    Window root, parent, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            char* name = nullptr;
+            XWindowAttributes attributes;
+            bool named = title.empty() || (XFetchName(d, children[i], &name) && name && title == name);
+            if (named && XGetWindowAttributes(d, children[i], &attributes) &&
+                attributes.map_state == IsViewable)
+                found.push_back(children[i]);
+            if (name) XFree(name);
         }
-        if (!found) Sleepy(0.05);
+        if (children) XFree(children);
     }
     XCloseDisplay(d);
     return found;
+}
+
+unsigned long XDisplay::WaitForWindow(const std::string& title, double seconds) const {
+    for (double waited = 0; waited < seconds; waited += 0.05) {
+        std::vector<unsigned long> windows = Windows(title);
+        if (!windows.empty()) return windows.front();
+        Sleepy(0.05);
+    }
+    return 0;
 }
 
 std::vector<uint32_t> XDisplay::Capture(unsigned long window, int* width, int* height) const {

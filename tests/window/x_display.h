@@ -20,6 +20,8 @@ public:
 
     // The top-level windows whose name is `title`, waiting up to `seconds` for one.
     unsigned long WaitForWindow(const std::string& title, double seconds) const;
+    // Every viewable top-level window named `title` (any name when empty), bottom first.
+    std::vector<unsigned long> Windows(const std::string& title) const;
     // The window's pixels as 0xRRGGBB, row by row.
     std::vector<uint32_t> Capture(unsigned long window, int* width, int* height) const;
     // Runs xdotool with the arguments on this display; gives its exit status.
