@@ -26,7 +26,26 @@ inline std::vector<std::string> TraceEvents(const std::string& trace) {
     return events;
 }
 
-// Plays `scenes` (the scene file's text) with the given films and input script.
+// Start-up fades the background in over 65 retraces before the first scene opens: the
+// scripts of these tests count their times from the end of that.
+constexpr long kStartUpFadeMs = 927;
+
+// The script (or trace) with every event's time moved `ms` later.
+inline std::string DelayScript(const std::string& script, long ms) {
+    std::istringstream lines(script);
+    std::string delayed;
+    for (std::string line; std::getline(lines, line);) {
+        size_t blank = line.find(' ');
+        bool timed = !line.empty() && line[0] >= '0' && line[0] <= '9' && blank != std::string::npos;
+        delayed += timed ? std::to_string(std::stol(line.substr(0, blank)) + ms) + line.substr(blank)
+                         : line;
+        delayed += "\n";
+    }
+    return delayed;
+}
+
+// Plays `scenes` (the scene file's text) with the given films and input script, timed from
+// the end of start-up, and the trace's times too.
 inline SceneRun RunScenes(const std::string& scenes, const std::vector<SceneMovie>& movies,
                           const std::string& script, const std::string& program = "game1",
                           const std::vector<std::string>& gameArgs = {}) {
@@ -35,7 +54,8 @@ inline SceneRun RunScenes(const std::string& scenes, const std::vector<SceneMovi
     WriteRunnableGame(dir, program == "game2" ? "DUSKRA2.CFG" : "DUSKRA.CFG", config, scenes);
     WriteSceneLibrary(dir, config.library, movies);
     SceneRun run;
-    run.result = RunProgram(program, dir, gameArgs, script);
+    run.result = RunProgram(program, dir, gameArgs, DelayScript(script, kStartUpFadeMs));
+    run.result.trace = DelayScript(run.result.trace, -kStartUpFadeMs);
     run.events = TraceEvents(run.result.trace);
     return run;
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "tests/support/asset_set.h"
 #include "tests/support/program_run.h"
 #include "tests/support/scene_movies.h"
 
@@ -27,13 +28,14 @@ inline const char kMinimalScene[] = "SCENE scene1 1 100\n;\nSTART scene1\nEND\n"
 
 // A game directory that starts and runs to its normal end: the configuration file named
 // `configName`, the scene file it names, and what else start-up opens (a library with the
-// minimal scene's film).
+// minimal scene's film and the asset set).
 inline void WriteRunnableGame(const TempDir& dir, const std::string& configName,
                               const ConfigLines& config = {},
                               const std::string& scene = kMinimalScene) {
     dir.Write(configName, ConfigText(config));
     if (!config.scene.empty()) dir.Write(config.scene, scene);
     if (!config.library.empty()) WriteSceneLibrary(dir, config.library, {{"scene1"}});
+    WriteAssetSet(dir);
 }
 
 }  // namespace test_support

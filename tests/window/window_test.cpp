@@ -14,6 +14,7 @@
 
 #include "host/picture_layout.h"
 #include "host/window_image.h"
+#include "tests/support/asset_set.h"
 #include "tests/support/game_files.h"
 #include "tests/window/x_display.h"
 #include "tools/movie_writer.h"
@@ -89,6 +90,7 @@ void WriteStillGame(const TempDir& dir) {
     for (size_t i = 0; i < frame.size(); ++i) frame[i] = uint8_t(20 + i % 8 * 9);
     for (int f = 0; f < 600; ++f) AppendChunk(stream, 2, frame);
     WriteFileBytes(dir.File(config.library), BuildLibrary({{"scene1.mm", stream}}));
+    test_support::WriteAssetSet(dir);
 }
 
 // A recorded PNG as a frame: its colours become DAC entries again.
@@ -111,10 +113,12 @@ machine::VgaFrame ReadRecordedFrame(const std::string& path) {
     return frame;
 }
 
-std::string LastRecorded(const std::string& dir) {
+// The last frame recorded before `ms` of virtual time (the way out fades the picture to
+// black after that).
+std::string RecordedBefore(const std::string& dir, long ms) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.push_back(entry.path().string());
+        if (std::stol(entry.path().stem().string()) < ms) names.push_back(entry.path().string());
     std::sort(names.begin(), names.end());
     return names.empty() ? "" : names.back();
 }
@@ -143,14 +147,14 @@ protected:
 TEST_F(GameWindow, ShowsTheHeadlessScanOutScaledTheSameWay) {
     TempDir frames;
     test_support::ProgramResult headless = test_support::RunProgram(
-        "game1", game_, {"--record", frames.path().string(), "--until", "1500"});
+        "game1", game_, {"--record", frames.path().string(), "--until", "2500"});
     ASSERT_EQ(headless.status, 0) << headless.err;
-    machine::VgaFrame expectedFrame = ReadRecordedFrame(LastRecorded(frames.path().string()));
+    machine::VgaFrame expectedFrame = ReadRecordedFrame(RecordedBefore(frames.path().string(), 2500));
 
     Child game(display_, {"--dir", game_.path().string(), "--scale", "2", "--border", "6"}, out_);
     unsigned long window = display_.WaitForWindow("game1", 10);
     ASSERT_NE(window, 0u) << out_.Read("err");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     int width = 0, height = 0;
     std::vector<uint32_t> shown = display_.Capture(window, &width, &height);
     game.Interrupt();
@@ -170,14 +174,14 @@ TEST_F(GameWindow, ShowsTheHeadlessScanOutScaledTheSameWay) {
 
 TEST_F(GameWindow, ClickInTheWindowGivesTheTraceOfTheSameClickInAScript) {
     test_support::ProgramResult headless =
-        test_support::RunProgram("game1", game_, {"--until", "1500"}, "500 click 100 60\n");
+        test_support::RunProgram("game1", game_, {"--until", "2500"}, "1500 click 100 60\n");
     ASSERT_EQ(headless.status, 0) << headless.err;
 
     Child game(display_, {"--dir", game_.path().string(), "--scale", "2", "--aspect", "1:1",
                           "--trace", out_.File("trace")}, out_);
     unsigned long window = display_.WaitForWindow("game1", 10);
     ASSERT_NE(window, 0u) << out_.Read("err");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // past the start-up fade
     // Picture pixel (100, 60) at scale 2.
     display_.XDoTool("mousemove --window " + std::to_string(window) + " 201 121 click 1");
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
