@@ -12,7 +12,6 @@
 #include "rules/gun_cursor.h"
 #include "rules/standard_ops.h"
 #include "runner/menu_loop.h"
-#include "runner/assets.h"
 #include "runner/overlays.h"
 #include "runner/runner_globals.h"
 #include "runner/runner_rules.h"
