@@ -117,7 +117,6 @@ void LoadAssets(const char* libraryFile, const char* bufferFile) {
     for (int i = 0; i < kSoundEffectCount; ++i)
         soundEffects[i] = LoadEffect(kAssetLayout.soundFiles[i]);
     BlowCue = PlayBlow;
-    SkullCue = PlaySkull;
 
     AniArray gunFrames = LoadAni(AssetPath("gun.ani"));
     for (int i = 0; i < kGunPictureSlots; ++i) gunPictures[i] = AniFrame(gunFrames, i);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "tests/support/asset_set.h"
 #include "tests/support/game_files.h"
 #include "tools/movie_encoder.h"
 
@@ -48,6 +49,7 @@ void WriteGameWithFilmSound(const TempDir& dir, const std::vector<uint8_t>& trac
     dir.Write("DUSKRA.CFG", test_support::ConfigText(config));
     dir.Write(config.scene, "SCENE scene1 1 2000\n;\nSTART scene1\nEND\n");
     WriteFileBytes(dir.File(config.library), BuildLibrary({{"scene1.mm", MovieWithTrack(track)}}));
+    test_support::WriteAssetSet(dir);
 }
 
 // The samples of the WAV file's data that are not the silence between them.

@@ -260,6 +260,7 @@ void WriteSoundGame(const TempDir& dir) {
         AppendChunk(stream, 2, Bytes(64, uint8_t(f)));
     }
     WriteFileBytes(dir.File(config.library), BuildLibrary({{"scene1.mm", stream}}));
+    test_support::WriteAssetSet(dir);
 }
 
 // Loudness in windows of 50 ms: true where the sound is well above silence.
