@@ -1,5 +1,6 @@
 #include "host/frame_recorder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -9,7 +10,11 @@ namespace host {
 
 bool FramesLookAlike(const machine::VgaFrame& a, const machine::VgaFrame& b) {
     if (a.pixels == b.pixels && a.dac == b.dac) return true;
-    for (size_t i = 0; i < a.pixels.size(); ++i)
+    // Where the indexes are the same, so are the colours unless the DAC changed.
+    size_t i = a.dac == b.dac ? size_t(std::mismatch(a.pixels.begin(), a.pixels.end(),
+                                                     b.pixels.begin()).first - a.pixels.begin())
+                              : 0;
+    for (; i < a.pixels.size(); ++i)
         if (std::memcmp(&a.dac[a.pixels[i] * 3], &b.dac[b.pixels[i] * 3], 3) != 0) return false;
     return true;
 }

@@ -81,13 +81,20 @@ void SdlWindow::Present(const machine::VgaFrame& frame) {
     layout_ = CurrentLayout();
     if (layout_.window.width != surface->w || layout_.window.height != surface->h) return;
     image_.Compose(frame, layout_);
-    SDL_Surface* composed = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint32_t*>(image_.pixels()), layout_.window.width, layout_.window.height, 32,
-        layout_.window.width * 4, SDL_PIXELFORMAT_RGB888);
-    if (!composed) return;
-    SDL_BlitSurface(composed, nullptr, surface, nullptr);
-    SDL_FreeSurface(composed);
-    SDL_UpdateWindowSurface(window_);
+    // Only the rows that changed go to the window: a film changes part of the screen.
+    SDL_Rect rows{0, image_.changedTop(), layout_.window.width,
+                  image_.changedBottom() - image_.changedTop()};
+    if (stale_) rows = {0, 0, layout_.window.width, layout_.window.height};
+    if (rows.h > 0) {
+        SDL_Surface* composed = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint32_t*>(image_.pixels()), layout_.window.width, layout_.window.height,
+            32, layout_.window.width * 4, SDL_PIXELFORMAT_RGB888);
+        if (!composed) return;
+        SDL_Rect to = rows;
+        SDL_BlitSurface(composed, &rows, surface, &to);
+        SDL_FreeSurface(composed);
+        SDL_UpdateWindowSurfaceRects(window_, &rows, 1);
+    }
     shown_ = frame;
     stale_ = false;
 }

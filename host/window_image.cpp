@@ -69,6 +69,8 @@ void WindowImage::Compose(const machine::VgaFrame& frame, const PictureLayout& l
                                           &lastPixels_[size_t(y) * kWidth], kWidth) != 0;
     lastPixels_ = frame.pixels;
     lastDac_ = frame.dac;
+    changedTop_ = whole ? 0 : layout.window.height;
+    changedBottom_ = whole ? layout.window.height : 0;
 
     uint32_t colours[256];
     for (int i = 0; i < 256; ++i) {
@@ -94,6 +96,8 @@ void WindowImage::Compose(const machine::VgaFrame& frame, const PictureLayout& l
         if (windowY < 0 || windowY >= layout.window.height || lastColumn <= firstColumn) continue;
         const RowBlend& blend = rows_[row];
         if (!changed[blend.first] && !changed[blend.second]) continue;
+        changedTop_ = std::min(changedTop_, windowY);
+        changedBottom_ = std::max(changedBottom_, windowY + 1);
         const uint32_t* first = &wideRows_[size_t(blend.first) * width];
         uint32_t* out = &pixels_[size_t(windowY) * layout.window.width + layout.x];
         if (blend.weight == 0) {

@@ -17,6 +17,9 @@ public:
     void Compose(const machine::VgaFrame& frame, const PictureLayout& layout);
 
     const PictureLayout& layout() const { return layout_; }
+    // The window rows the last Compose changed: [changedTop, changedBottom).
+    int changedTop() const { return changedTop_; }
+    int changedBottom() const { return changedBottom_; }
     const uint32_t* pixels() const { return pixels_.data(); }
     uint32_t Pixel(int x, int y) const { return pixels_[size_t(y) * layout_.window.width + x]; }
 
@@ -31,6 +34,7 @@ private:
     void FillFrame();
 
     PictureLayout layout_;
+    int changedTop_ = 0, changedBottom_ = 0;
     std::vector<uint32_t> pixels_;
     std::vector<RowBlend> rows_;
     std::vector<uint32_t> wideRows_;  // every picture row scaled across, in colours
