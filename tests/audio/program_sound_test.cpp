@@ -48,6 +48,7 @@ void WriteGameWithFilmSound(const TempDir& dir, const std::vector<uint8_t>& trac
     ConfigLines config;
     dir.Write("DUSKRA.CFG", test_support::ConfigText(config));
     dir.Write(config.scene, "SCENE scene1 1 2000\n;\nSTART scene1\nEND\n");
+    test_support::WriteAssetSet(dir);
     WriteFileBytes(dir.File(config.library), BuildLibrary({{"scene1.mm", MovieWithTrack(track)}}));
     test_support::WriteAssetSet(dir);
 }

@@ -240,6 +240,7 @@ void WriteSoundGame(const TempDir& dir) {
     test_support::ConfigLines config;
     dir.Write("DUSKRA.CFG", test_support::ConfigText(config));
     dir.Write(config.scene, "SCENE scene1 1 90\n;\nSTART scene1\nEND\n");
+    test_support::WriteAssetSet(dir);
     MovieHeaderFields header;
     header.frameCount = 90;
     header.rateCode = 0x001E;
