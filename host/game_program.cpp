@@ -138,6 +138,7 @@ void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
     config.soundBlaster = SoundCard(options, front.sink);
     machine::Machine& pc = machine::BuildStandardPc(config);
     for (const MountOption& mount : options.mounts) pc.dos().Mount(mount.drive, mount.dir);
+    if (options.seed) pc.dos().SetTimeOfDay(*options.seed);
     FrameRecorder* recorder =
         options.recordDir.empty() ? nullptr : new FrameRecorder(options.recordDir, program);
     pc.SetHost(&front.attach(pc, recorder));

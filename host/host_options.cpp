@@ -135,6 +135,13 @@ std::string SetRecord(HostOptions& options, const char* value) {
     return NeedDirectory(options.recordDir);
 }
 
+std::string SetSeed(HostOptions& options, const char* value) {
+    std::optional<uint32_t> seconds = ParseDecimal(value);
+    if (!seconds) return "expected seconds since 1970 (a whole number)";
+    options.seed = *seconds;
+    return "";
+}
+
 struct OptionRow {
     const char* name;
     const char* valueName;  // null for an option without a value
@@ -175,6 +182,8 @@ const OptionRow kOptionTable[] = {
      [](HostOptions& o, const char*) { o.mute = true; return std::string(); }},
     {"--record", "DIR", "write a PNG of every new frame to DIR, named by its time in ms",
      SetRecord},
+    {"--seed", "N", "start the emulated clock at N seconds since 1970 (repeatable draws)",
+     SetSeed},
 };
 
 const OptionRow* FindOption(const char* name) {

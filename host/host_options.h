@@ -56,6 +56,9 @@ struct HostOptions {
     uint32_t volume = 100;  // per cent
     bool mute = false;
     std::string recordDir;  // a PNG of every new frame goes here
+    // The emulated time of day at start, in seconds since 1970: the game seeds its random
+    // draws from it, so a fast run with the same seed and input repeats exactly.
+    std::optional<uint32_t> seed;
     friend bool operator==(const HostOptions&, const HostOptions&) = default;
 };
 

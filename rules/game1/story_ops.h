@@ -58,3 +58,18 @@ int16_t NxtscnHotelMen(Scene* scene);
 
 // The next town scene; never none.
 Scene* PickTown();
+
+// The helpers behind the ops. Those that return a Scene end the game with their own message
+// when the scene file lacks it, so they never return none.
+
+// Twice an index below n, fresh within the current outlaw sequence.
+int16_t PickOutlaw(int16_t n);
+// The mine's map: a variant picked at random fixes the way at each sign post.
+Scene* PickMap();
+// The next sign post, or the ride to the hideout once the map has none left.
+Scene* PickSign();
+// The way shot at the current sign post.
+Scene* SignRight();
+Scene* SignLeft();
+// Plays the death scene for the lives player p has left.
+void DieScene(int16_t player);

@@ -70,3 +70,20 @@ int16_t NxtscnInitRandomCave(Scene* scene);
 int16_t NxtscnToCaveScenes(Scene* scene);
 int16_t NxtscnPickSkullAtCave(Scene* scene);
 int16_t NxtscnGameOver(Scene* scene);
+
+// The helpers behind the ops. Every scene they look up and miss ends the game with
+// "Scene Data Corrupt, please contact Corvanta".
+
+// The scene of that number: a few numbers name a scene with a letter suffix, the others
+// "scene" and the number.
+Scene* GoToNumber(int16_t number);
+// The number in a scene's name: "scene50" 50, "scen227a" 227, "scene1aa" 1.
+int16_t SceneNumber(const Scene* scene);
+// The number of a shoot-out scene, not the last one picked.
+int16_t PickShootout();
+// The number of the death scene to play.
+int16_t PickDeathScene();
+// Moves guide g (0 Beaver, 1 Bonnie, 2 the Professor) on along the route.
+void GuideStep(int16_t guide);
+// The next gatling gun scene, or its end.
+void GatlingPick();

@@ -56,6 +56,8 @@ TEST(HostOptions, GoodOptionsAreStoredAndGameArgumentsKeptInOrder) {
          [&](HostOptions& o) { o.mounts = {{'D', d}, {'E', d}}; }},
         {{"--mem", "0"}, [](HostOptions& o) { o.memKb = 0; }},
         {{"--mem", "636"}, [](HostOptions& o) { o.memKb = 636; }},
+        {{"--seed", "0"}, [](HostOptions& o) { o.seed = 0; }},
+        {{"--seed", "1700000000"}, [](HostOptions& o) { o.seed = 1700000000; }},
         {{"-r", "--headless", "-sscene", "plain", "-", "--until", "7", "-^"},
          [](HostOptions& o) {
              o.headless = true;
@@ -106,6 +108,8 @@ TEST(HostOptions, BadOptionsGiveOneMessageNamingOptionAndValue) {
         {{"--border", "-1"}, "--border -1: expected window pixels, 0 to 200"},
         {{"--volume", "101"}, "--volume 101: expected a volume of 0 to 100"},
         {{"--record", missing}, "--record " + missing + ": no such directory"},
+        {{"--seed", "-1"}, "--seed -1: expected seconds since 1970 (a whole number)"},
+        {{"--seed"}, "--seed needs a value: N"},
         {{"--headless", "--mem", "", "--bogus"},
          "--mem : expected KB of free conventional memory, 0 to 636"},
     };

@@ -1,0 +1,126 @@
+// The town: which town scene plays, and the four buildings chosen from it and finished.
+#include "rules/game1/game_vars.h"
+#include "rules/game1/numbered_scenes.h"
+#include "rules/game1/story_ops.h"
+#include "rules/scene_by_name.h"
+#include "runner/runner_globals.h"
+
+namespace {
+
+constexpr int16_t kShootoutEvery = 5;
+constexpr int16_t kLastShootoutCount = 15;  // scene109; the next round starts at scene107
+constexpr int kFirstShootoutScene = 106;    // + count / 5
+constexpr int kFirstTownScene = 29;         // + BEEN_TO, one per set of finished buildings
+constexpr int16_t kAllBuildings = kBeenSaloon | kBeenStable | kBeenBank | kBeenOffice;
+
+// The town scene for the progress made, by the latest stage reached.
+const char* TownSceneName() {
+    if (BEEN_TO == 0) return "scene28";
+    if (BEEN_TO & kBeenFinalShootout) return "scene250";
+    if (BEEN_TO & kBeenHideout) return "scene76";
+    if (BEEN_TO & kBeenSignPosts) return "scene214";
+    if (BEEN_TO < kAllBuildings) return NumberedSceneName(BEEN_TO + kFirstTownScene);
+    return "scene186";
+}
+
+// A building finished: back to town.
+int16_t Finish(int16_t building) {
+    BEEN_TO = int16_t(BEEN_TO | building);
+    curScene = PickTown();
+    return 0;
+}
+
+const char kMenuSelectMissing[] = "Couldn't find scene in rect_menuselect\n";
+
+// The office, entered before: the saloon's state decides where its film starts.
+void OfficeAgain() {
+    curScene = SceneOrDie((BEEN_TO & kBeenSaloon) ? "scene118" : "scene119", kMenuSelectMissing);
+}
+
+void StableAgain() { curScene = SceneOrDie("scene130", kMenuSelectMissing); }
+
+// The bank, entered before: straight into its robbers.
+void BankAgain() {
+    sceneEntryFlags = 3;
+    NxtscnBank(playingScene);
+}
+
+void SaloonAgain() {
+    sceneEntryFlags = 3;
+    curScene = SceneOrDie("scene69b", kMenuSelectMissing);
+}
+
+struct Building {
+    int16_t bit;           // of BEEN_TO (finished) and GOT_INTO (entered)
+    const char* approach;  // the first visit
+    void (*EnterAgain)();  // a later visit skips the approach
+};
+
+// The town picture's quadrants; x = 184 lies in the right half, y = 87 in the upper one.
+constexpr int16_t kRightHalfX = 184;
+constexpr int16_t kUpperHalfLastY = 87;
+const Building kStable = {kBeenStable, "scene122", StableAgain};
+const Building kOffice = {kBeenOffice, "scene114", OfficeAgain};
+const Building kBank = {kBeenBank, "scene45", BankAgain};
+const Building kSaloon = {kBeenSaloon, "scene67", SaloonAgain};
+
+const Building& BuildingAt(const ShotPos& shot) {
+    bool upper = shot.y <= kUpperHalfLastY;
+    if (shot.x < kRightHalfX) return upper ? kStable : kOffice;
+    return upper ? kSaloon : kBank;
+}
+
+}  // namespace
+
+Scene* PickTown() {
+    HAD_SKULL = 0;
+    MAP_POS = 0;
+    BAD_MEN_BITS = 0;
+    SHOOT_OUT_COUNT = int16_t(SHOOT_OUT_COUNT + 1);
+    const char* name;
+    if (SHOOT_OUT_COUNT % kShootoutEvery == 0) {
+        if (SHOOT_OUT_COUNT > kLastShootoutCount || SHOOT_OUT_COUNT <= 0)
+            SHOOT_OUT_COUNT = kShootoutEvery;
+        name = NumberedSceneName(SHOOT_OUT_COUNT / kShootoutEvery + kFirstShootoutScene);
+    } else {
+        name = TownSceneName();
+    }
+    return SceneOrDie(name, "pick_town couldn't find scene\n");
+}
+
+int16_t RecthitMenuSelect(NZone*, ShotPos* shot) {
+    const Building& building = BuildingAt(*shot);
+    if (BEEN_TO & building.bit) return 0;
+    if (GOT_INTO & building.bit) {
+        building.EnterAgain();
+    } else {
+        curScene = SceneOrDie(building.approach, kMenuSelectMissing);
+    }
+    return 0;
+}
+
+int16_t NxtscnAutoSelect(Scene*) {
+    const char* name = "scene186";
+    if (!(BEEN_TO & kBeenStable)) {
+        name = "scene122";
+    } else if (!(BEEN_TO & kBeenOffice)) {
+        name = "scene114";
+    } else if (!(BEEN_TO & kBeenSaloon)) {
+        name = (GOT_INTO & kIntoSaloon) ? "scene69" : "scene67";
+    } else if (!(BEEN_TO & kBeenBank)) {
+        name = "scene45";
+    }
+    curScene = SceneOrDie(name, "scene_nxtscn_autosel couldn't find scene\n");
+    return 0;
+}
+
+int16_t NxtscnFinishSaloon(Scene*) { return Finish(kBeenSaloon); }
+int16_t NxtscnFinishStable(Scene*) { return Finish(kBeenStable); }
+int16_t NxtscnFinishBank(Scene*) { return Finish(kBeenBank); }
+int16_t NxtscnFinishOffice(Scene*) { return Finish(kBeenOffice); }
+
+int16_t NxtscnPickSaloon(Scene*) {
+    curScene = SceneOrDie((BEEN_TO & kBeenSaloon) ? "scene118" : "scene119",
+                          "scene_nxtscn_picsaloon couldn't find scene\n");
+    return 0;
+}

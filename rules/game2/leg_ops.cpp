@@ -1,0 +1,79 @@
+// Random legs: a run of scenes drawn from a table without repeats, whose length grows with
+// the difficulty. A leg's first op starts it afresh; its next op follows every scene.
+#include "machine/rand.h"
+#include "rules/game2/game_vars.h"
+#include "rules/game2/story_ops.h"
+#include "rules/game2/story_tables.h"
+#include "rules/pick_fresh.h"
+#include "runner/runner_globals.h"
+
+namespace {
+
+void GoFresh(const SceneTable& table) {
+    curScene = GoToNumber(SceneAt(table, PickFresh(table.count, &legBits)));
+}
+
+int16_t StartLeg(const SceneTable& table) {
+    legCount = 0;
+    legBits = 0;
+    GoFresh(table);
+    return 0;
+}
+
+// Counts the scene just played; true while the leg has more to show.
+bool LegGoesOn(int32_t extra) {
+    legCount = int16_t(legCount + 1);
+    return legCount < 2 * DIFFICULTY + extra;
+}
+
+constexpr int16_t kCaveEnd = 238;
+
+}  // namespace
+
+int16_t NxtscnInitRandomVillage(Scene*) {
+    SHOOTOUT_FROM_DIE = 0;
+    return StartLeg(kVillageScenes);
+}
+
+int16_t NxtscnPickVillageScenes(Scene*) {
+    if (LegGoesOn(3)) {
+        GoFresh(kVillageScenes);
+    } else {
+        curScene = GoToNumber(100);
+    }
+    return 0;
+}
+
+int16_t NxtscnInitRandomCowboys(Scene*) { return StartLeg(kCowboyScenes); }
+
+int16_t NxtscnToCowboyScenes(Scene* scene) {
+    if (!LegGoesOn(5)) return NxtscnFinishGenericScene(scene);
+    GoFresh(kCowboyScenes);
+    return 0;
+}
+
+int16_t NxtscnInitRandomFarmyard(Scene*) { return StartLeg(kFarmyardScenes); }
+
+int16_t NxtscnToFarmyardScenes(Scene* scene) {
+    if (!LegGoesOn(3)) return NxtscnFinishGenericScene(scene);
+    GoFresh(kFarmyardScenes);
+    return 0;
+}
+
+int16_t NxtscnInitRandomCave(Scene*) { return StartLeg(kCaveScenes); }
+
+int16_t NxtscnToCaveScenes(Scene*) {
+    if (LegGoesOn(6)) {
+        GoFresh(kCaveScenes);
+    } else {
+        GOT_TO = kCaveEnd;
+        curScene = GoToNumber(kCaveEnd);
+    }
+    return 0;
+}
+
+int16_t NxtscnPickSkullAtCave(Scene*) {
+    static const int16_t kSkullScenes[] = {239, 240, 242};
+    curScene = GoToNumber(kSkullScenes[machine::Rand() % 3]);
+    return 0;
+}

@@ -1,0 +1,54 @@
+// The second game's scene-number tables: the guides' routes, the random legs, the gatling
+// gun, the death scenes and the shoot-outs.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// The number no scene has: a route's end, and what a read outside a table gives, so that
+// it ends the game as a missing scene does instead of reading on.
+constexpr int16_t kNoSceneNumber = -1;
+
+// A constant table of scene numbers.
+struct SceneTable {
+    const int16_t* entries;
+    int16_t count;
+};
+// The entry at `index`, or kNoSceneNumber outside the table.
+int16_t SceneAt(const SceneTable& table, int32_t index);
+
+struct Guide {
+    int16_t id;          // value of THIS_GUIDE
+    int16_t* position;   // route position: SB_GOT_TO, BB_GOT_TO or TP_GOT_TO
+    SceneTable route;    // ends with kNoSceneNumber
+    int16_t doneBit;     // of DONE_GUIDE
+    SceneTable clues;    // the gatling gun clue scenes, by WHICH_GATLINGUN
+};
+constexpr int16_t kGuideCount = 3;
+extern const Guide kGuides[kGuideCount];  // by THIS_GUIDE
+
+// THIS_GUIDE 0 is Beaver, 1 Bonnie, any other value the Professor.
+const Guide& CurrentGuide();
+// The scene number at the guide's route position.
+int16_t RouteScene(const Guide& guide);
+
+// Route positions with a meaning of their own.
+constexpr int16_t kAfterCluePosition = 6;
+constexpr int16_t kCavePosition = 12;
+constexpr int16_t kWrongCluePosition = 5;  // the next step plays entry 6 again
+// Counted route steps and deaths before a shoot-out comes in between.
+constexpr int16_t kStepsBeforeShootout = 3;
+// The padres' scene: where the guides set out from.
+constexpr int16_t kPadresScene = 50;
+// Route entries with a meaning of their own.
+constexpr int16_t kGatlingGunScene = 135;
+constexpr int16_t kFarmyardScene = 220;
+
+extern const SceneTable kVillageScenes;
+extern const SceneTable kCowboyScenes;
+extern const SceneTable kFarmyardScenes;
+extern const SceneTable kCaveScenes;
+extern const SceneTable kGatlingGunScenes;
+extern const SceneTable kDeathScenes;
+// The shoot-outs at difficulty 1, and at 2 or 3.
+extern const SceneTable kEasyShootouts;
+extern const SceneTable kShootouts;
