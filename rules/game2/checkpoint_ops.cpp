@@ -3,11 +3,11 @@
 #include "rules/game2/game_vars.h"
 #include "rules/game2/story_ops.h"
 #include "rules/game2/story_tables.h"
-#include "rules/op_assets.h"
 #include "rules/pick_fresh.h"
 #include "rules/standard_ops.h"
 #include "runner/overlays.h"
 #include "runner/runner_globals.h"
+#include "runner/sound_cues.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void NoteCheckpoint(const Scene* scene, int16_t checkpoint) {
 int16_t ShootSkull() {
     if (HAD_SKULL) return 0;
     HAD_SKULL = 1;
-    if (SkullCue) SkullCue();
+    PlaySkull();
     ammo[0] = 12;
     score[0] = int16_t(score[0] + 1000);
     ShowCounters();
