@@ -93,3 +93,27 @@ TEST(Game2Program, MissingSceneFileNamesTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The second game says what went wrong with the library and nothing more.
+TEST(Game2Assets, LibraryFailureMessageStandsAlone) {
+    test_support::TempDir dir;
+    test_support::WriteRunnableGame(dir, "DUSKRA2.CFG");
+    std::filesystem::remove(dir.File("game.lib"));
+    test_support::ProgramResult r = test_support::RunProgram("game2", dir);
+    EXPECT_NE(r.out.find("Library file missing, please rerun setup\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("game.lib"), std::string::npos) << r.out;
+    EXPECT_EQ(r.status, 1);
+}
+
+// Every level cue is the skull's: the level files need not be there.
+TEST(Game2Assets, LevelSoundsAreTheSkullsSound) {
+    test_support::TempDir dir;
+    test_support::WriteRunnableGame(dir, "DUSKRA2.CFG");
+    for (const char* name : {"deputy.8b", "sheriff.8b", "marshall.8b"})
+        std::filesystem::remove(dir.File(name));
+    EXPECT_EQ(test_support::RunProgram("game2", dir).status, 0);
+}
+
+}  // namespace
