@@ -10,11 +10,17 @@ struct HostInput {
     int y = 100;
     bool onScreen = true;
     bool left = false;   // mouse left button / gun trigger
-    bool right = false;  // mouse right button / gun's second input
+    bool right = false;  // mouse right button / for a gun: a trigger pull aimed off the screen
     // The first game controller: axes -32768..32767, buttons.
     int16_t stickX = 0;
     int16_t stickY = 0;
     bool stickButtons[4] = {false, false, false, false};
+
+    // The pointer as a light gun sees it, as absolute-pointer guns work in emulators: the
+    // left button pulls the trigger at the aim, the right button pulls it aimed off the
+    // screen (the weapon-down gesture).
+    bool GunTrigger() const { return left || right; }
+    bool GunAimOnScreen() const { return onScreen && !right; }
 };
 
 }  // namespace machine
