@@ -90,3 +90,15 @@ void WritePngRgb(const std::string& path, const uint8_t* rgb, int width, int hei
     if (!png_image_write_to_file(&image, path.c_str(), 0, rgb, 0, nullptr))
         Fail(path, std::string("cannot be written (") + image.message + ")");
 }
+
+void WritePngIndexed(const std::string& path, const uint8_t* indexes, int width, int height,
+                     const std::vector<uint8_t>& palette) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(width);
+    image.height = png_uint_32(height);
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    image.colormap_entries = png_uint_32(palette.size() / 3);
+    if (!png_image_write_to_file(&image, path.c_str(), 0, indexes, 0, palette.data()))
+        Fail(path, std::string("cannot be written (") + image.message + ")");
+}

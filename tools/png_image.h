@@ -17,3 +17,7 @@ struct PngImage {
 PngImage ReadPng(const std::string& path);
 // `rgb` is width x height x 3 bytes. Throws std::runtime_error naming the file.
 void WritePngRgb(const std::string& path, const uint8_t* rgb, int width, int height);
+// `indexes` is width x height palette indexes, `palette` 3 bytes an entry (at most 256).
+// Throws std::runtime_error naming the file.
+void WritePngIndexed(const std::string& path, const uint8_t* indexes, int width, int height,
+                     const std::vector<uint8_t>& palette);

@@ -1,0 +1,109 @@
+// The asset converter as a program: PNG and WAV in, the game's files out and back, and the
+// messages of pictures and sounds that do not fit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/program_run.h"
+#include "tools/asset_encoder.h"
+#include "tools/png_image.h"
+
+namespace {
+
+using test_support::TempDir;
+
+struct ToolRun {
+    int status;
+    std::string out, err;
+};
+
+ToolRun AssetTool(const TempDir& dir, const std::string& args) {
+    std::string command = "cd " + dir.path().string() + " && " + DUSK_BIN_DIR +
+                          "/assettool " + args + " >out 2>err";
+    int status = std::system(command.c_str());
+    return {WEXITSTATUS(status), dir.Read("out"), dir.Read("err")};
+}
+
+// Index 0 around a 3 x 2 block of index 5, with one pixel of index 6.
+void WriteFramePng(const TempDir& dir, const std::string& name, int width = 6, int height = 4) {
+    std::vector<uint8_t> pixels(size_t(width) * height, 0);
+    for (int y = 1; y <= 2 && y < height; ++y)
+        for (int x = 1; x <= 3 && x < width; ++x) pixels[size_t(y) * width + x] = 5;
+    pixels[size_t(1) * width + 2] = 6;
+    std::vector<uint8_t> palette(8 * 3);
+    for (size_t i = 0; i < palette.size(); ++i) palette[i] = uint8_t(i * 10);
+    WritePngIndexed(dir.File(name), pixels.data(), width, height, palette);
+}
+
+TEST(AssetTool, FramesBecomeRunListsOfTheirVisiblePixelsAndTheChosenPalette) {
+    TempDir dir;
+    WriteFramePng(dir, "a.png");
+    WriteFramePng(dir, "b.png");
+    ToolRun r = AssetTool(dir, "ani out.ani a.png b.png --palette 5,2");
+    ASSERT_EQ(r.status, 0) << r.err;
+    AniContents ani = ParseAni(ReadFileBytes(dir.File("out.ani")));
+    EXPECT_EQ(ani.palette.first, 5);
+    EXPECT_EQ(ani.palette.rgb, (std::vector<uint8_t>{150, 160, 170, 180, 190, 200}));
+    ASSERT_EQ(ani.frames.size(), 2u);
+    Bytes expected = {3, 0, 65, 1, 5, 6, 5, 3, 0, 129, 2, 5, 5, 5, 0, 0};  // rows 1 and 2
+    EXPECT_EQ(ani.frames[0], expected);
+
+    ASSERT_EQ(AssetTool(dir, "show-ani out.ani frame").status, 0);
+    PngImage shown = ReadPng(dir.File("frame01.png"));
+    EXPECT_EQ(shown.width, 4);
+    EXPECT_EQ(shown.height, 3);
+}
+
+TEST(AssetTool, BackgroundAndSoundGoThereAndBack) {
+    TempDir dir;
+    WriteFramePng(dir, "back.png", 320, 200);
+    ASSERT_EQ(AssetTool(dir, "vga backgrnd.vga back.png").status, 0);
+    BackgroundContents back = ParseBackground(ReadFileBytes(dir.File("backgrnd.vga")));
+    EXPECT_EQ(back.picture.width, 320);
+    EXPECT_EQ(back.picture.pixels[1 * 320 + 2], 6);
+    EXPECT_EQ(back.palette.first, 16);
+    EXPECT_EQ(back.palette.rgb.size(), 240u * 3);
+
+    WriteFileBytes(dir.File("blow.8b"), Bytes{0x80, 0x90, 0x70});
+    ASSERT_EQ(AssetTool(dir, "show-sound blow.8b blow.wav").status, 0);
+    ASSERT_EQ(AssetTool(dir, "sound again.8b blow.wav").status, 0);
+    EXPECT_EQ(ReadFileBytes(dir.File("again.8b")), (Bytes{0x80, 0x90, 0x70}));
+}
+
+TEST(AssetTool, WhatDoesNotFitIsRefusedWithStatusOne) {
+    TempDir dir;
+    WriteFramePng(dir, "wide.png", 321, 4);
+    WriteFramePng(dir, "f.png");
+    WritePngRgb(dir.File("rgb.png"), std::vector<uint8_t>(12, 9).data(), 2, 2);
+    std::string fiftyOne;
+    for (int i = 0; i < 51; ++i) fiftyOne += " f.png";
+    WriteFileBytes(dir.File("long.8b"), Bytes(70000, 0x80));
+    ASSERT_EQ(AssetTool(dir, "show-sound long.8b long.wav").status, 0);
+    const struct {
+        std::string args, message;
+    } kCases[] = {
+        {"vga out.vga wide.png", "wide.png: the background is 321 x 4 pixels"},
+        {"ani out.ani" + fiftyOne, "51 frames; an animation holds at most 50"},
+        {"ani out.ani rgb.png", "rgb.png: needs an indexed"},
+        {"sound out.8b long.wav", "the game reads at most 65535"},
+        {"ani out.ani f.png --palette 200,100", "the palette range must lie within"},
+        {"ani out.ani f.png --transparent x", "--transparent takes a number"},
+        {"flip x", "unknown command flip"},
+    };
+    for (const auto& c : kCases) {
+        ToolRun r = AssetTool(dir, c.args);
+        EXPECT_EQ(r.status, 1) << c.args;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
+    }
+}
+
+TEST(AssetTool, HelpListsTheCommands) {
+    TempDir dir;
+    ToolRun r = AssetTool(dir, "--help");
+    EXPECT_EQ(r.status, 0);
+    for (const char* command : {"ani", "vga", "sound", "show-ani", "show-vga", "show-sound"})
+        EXPECT_NE(r.out.find("  " + std::string(command) + " "), std::string::npos) << command;
+}
+
+}  // namespace
