@@ -51,8 +51,8 @@ constexpr Aim kAims[] = {{100, 50}, {220, 50}, {100, 120}, {220, 120}};
 
 // A player who fires every `everyMs` from `fromMs` to `toMs`, at a quarter drawn from a
 // fixed pseudo-random sequence (a fixed turn could keep step with a scene that comes back
-// and always hit the same quarter first), and puts the weapon down over the panel every
-// fifth shot to reload.
+// and always hit the same quarter first), and every fifth shot puts the weapon down over
+// the panel's right corner, where both games reload.
 inline std::string SteadyFire(int fromMs, int toMs, int everyMs = 100) {
     std::string script;
     int shot = 0;
@@ -62,7 +62,7 @@ inline std::string SteadyFire(int fromMs, int toMs, int everyMs = 100) {
         const Aim& aim = kAims[(draw >> 16) % 4];
         script += std::to_string(t) + " click " + std::to_string(aim.x) + " " +
                   std::to_string(aim.y) + "\n";
-        if (shot % 5 == 4) script += std::to_string(t + everyMs / 2) + " click 160 190 right\n";
+        if (shot % 5 == 4) script += std::to_string(t + everyMs / 2) + " click 300 190 right\n";
     }
     return script;
 }
