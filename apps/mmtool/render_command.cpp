@@ -6,6 +6,7 @@
 
 #include "command_line.h"
 #include "commands.h"
+#include "host/sound_tee.h"
 #include "host/wav_writer.h"
 #include "tools/movie_render.h"
 #include "tools/png_image.h"
@@ -29,11 +30,12 @@ const char kRenderHelp[] =
     "  --audio-out FILE.wav  the sound card's output, silence included, as a WAV file\n";
 
 const char kPlayHelp[] =
-    "usage: mmtool play FILE [--scene NAME] [--window X,MARGIN]\n"
+    "usage: mmtool play FILE [--scene NAME] [--window X,MARGIN] [--audio-out FILE.wav]\n"
     "Plays the movie (or the library's entry) in real time through the game's player on the\n"
     "emulated PC, in a window with its sound; closing the window stops it.\n"
     "  --scene NAME        the library entry, named as a scene (\".mm\" is appended)\n"
-    "  --window X,MARGIN   the movie window's left column and bottom margin; 56,32\n";
+    "  --window X,MARGIN   the movie window's left column and bottom margin; 56,32\n"
+    "  --audio-out FILE.wav  the sound card's output, silence included, as a WAV file\n";
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -103,19 +105,27 @@ int RunRender(const Args& args) {
 }
 
 int RunPlay(const Args& args) {
-    CommandLine line(args, {{"help", false}, {"scene", true}, {"window", true}});
+    CommandLine line(args,
+                     {{"help", false}, {"scene", true}, {"window", true}, {"audio-out", true}});
     if (line.Has("help")) {
         std::fputs(kPlayHelp, stdout);
         return 0;
     }
     RenderRequest request = RequestFrom(line);
     request.timeMode = machine::TimeMode::kReal;
+    // Closed by its destructor at exit, which is also how a closed window ends the play.
+    static host::WavWriter wav;
+    if (std::optional<std::string> audioOut = line.Value("audio-out")) {
+        if (std::string failure = wav.Open(*audioOut); !failure.empty())
+            throw std::runtime_error(*audioOut + ": " + failure);
+        request.sound = &wav;
+    }
 #ifdef DUSK_HAVE_SDL2
     std::string error;
     // Kept to the end of the process, like the machine it shows.
     host::SdlHost* window = host::SdlHost::Open(host::HostOptions{}, "mmtool", &error).release();
     if (!window) throw std::runtime_error(error);
-    request.sound = window->soundSink();
+    request.sound = host::BothSinks(request.sound, window->soundSink());
     request.attach = [window](machine::Machine& m) {
         window->Attach(m, nullptr);
         m.SetHost(window);
