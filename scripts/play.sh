@@ -5,15 +5,7 @@
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$root/build}"
-game_dir="$BUILD_DIR/sample"
-if [ ! -d "$game_dir" ]; then
-    # Until the sample game is generated: a directory with the configuration alone (plain
-    # text, library, scene file, no buffer file, the mouse, the sound card at 220h, IRQ 7,
-    # DMA 1, type 1, no asset prefix).
-    game_dir="$BUILD_DIR/play"
-    mkdir -p "$game_dir"
-    printf 'plain\nsample.lib\nsample.scn\n\nM\nA220 I7 D1 T1\n\n' >"$game_dir/DUSKRA.CFG"
-fi
+game_dir="$BUILD_DIR/sample/game1"  # made by the build (target sample_games)
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$BUILD_DIR/bin/game1" --dir "$game_dir" "$@"
@@ -22,15 +14,15 @@ fi
 out_dir="$BUILD_DIR/play-headless"
 rm -rf "$out_dir"
 mkdir -p "$out_dir/frames"
-# A player who aims about, shoots a few times, reloads, opens and leaves the menu.
+# A player who shoots at the outlaw, opens the menu, saves, goes on, reloads and plays on.
 cat >"$out_dir/script.txt" <<'SCRIPT'
-1000 move 160 100
-2000 click 160 100
-3000 click 100 80
-4000 click 220 120
-5000 click 160 190 right
-6000 key esc
-7000 key esc
+1500 click 30 180
+2000 click 250 65
+2500 click 160 100
+4000 click 150 100
+5000 click 200 100
+6000 click 160 190 right
+9000 click 150 110
 20000 quit
 SCRIPT
 "$BUILD_DIR/bin/game1" --headless --speed fast --dir "$game_dir" --script "$out_dir/script.txt" \

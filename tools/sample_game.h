@@ -1,0 +1,16 @@
+// The sample games: a few scenes of film drawn here, every asset file, the configuration
+// and the scene file of each game's program, made with the project's own encoders.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tools/movie_writer.h"
+
+struct SampleFile {
+    std::string name;
+    Bytes bytes;
+};
+
+// game 1 for the programs game1 and game1b, 2 for game2. Throws std::invalid_argument for
+// any other number.
+std::vector<SampleFile> SampleGame(int game);
