@@ -22,8 +22,13 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 TIMEFORMAT="%R %U %S"
 times=$( { time "$BUILD_DIR/bin/game1" --dir "$game_dir" --speed real --until 20000 "$@" \
-              >/dev/null 2>&1; } 2>&1 )
+              >"$BUILD_DIR/realtime_cpu.out" 2>&1; } 2>&1 )
+status=$?
 [ -n "$xvfb" ] && kill "$xvfb"
+if [ $status -ne 0 ]; then
+    echo "realtime_cpu: game1 ended with status $status before the 20 s; see $BUILD_DIR/realtime_cpu.out" >&2
+    exit 1
+fi
 read -r wall user sys <<<"$times"
 awk -v w="$wall" -v u="$user" -v s="$sys" 'BEGIN {
     printf "realtime_cpu: %.1f s of play, %.2f s user + %.2f s system: %.1f %% of one core (goal < 5 %%)\n",

@@ -60,13 +60,23 @@ void WindowImage::FillFrame() {
 }
 
 void WindowImage::Compose(const machine::VgaFrame& frame, const PictureLayout& layout) {
-    bool whole = !(layout == layout_) || pixels_.empty() || frame.dac != lastDac_;
-    if (!(layout == layout_) || pixels_.empty()) Lay(layout);
-    // Films change a part of the screen at a time: only the rows that changed are redrawn.
+    const bool relaid = !(layout == layout_) || pixels_.empty();
+    if (relaid) Lay(layout);
+    // Films change a part of the screen at a time, and palette changes touch some colours:
+    // only the rows that show something new are drawn again.
+    bool entryChanged[256];
+    bool dacChanged = false;
+    for (int i = 0; i < 256; ++i) {
+        entryChanged[i] = std::memcmp(&frame.dac[i * 3], &lastDac_[i * 3], 3) != 0;
+        dacChanged |= entryChanged[i];
+    }
     std::array<bool, kHeight> changed;
-    for (int y = 0; y < kHeight; ++y)
-        changed[y] = whole || std::memcmp(&frame.pixels[size_t(y) * kWidth],
-                                          &lastPixels_[size_t(y) * kWidth], kWidth) != 0;
+    for (int y = 0; y < kHeight; ++y) {
+        const uint8_t* row = &frame.pixels[size_t(y) * kWidth];
+        changed[y] = relaid || std::memcmp(row, &lastPixels_[size_t(y) * kWidth], kWidth) != 0;
+        for (int x = 0; dacChanged && !changed[y] && x < kWidth; ++x) changed[y] = entryChanged[row[x]];
+    }
+    const bool whole = relaid;
     lastPixels_ = frame.pixels;
     lastDac_ = frame.dac;
     changedTop_ = whole ? 0 : layout.window.height;
@@ -106,8 +116,9 @@ void WindowImage::Compose(const machine::VgaFrame& frame, const PictureLayout& l
             continue;
         }
         const uint32_t* second = &wideRows_[size_t(blend.second) * width];
+        // Most neighbouring pixels are alike; only where they differ is there anything to mix.
         for (int x = firstColumn; x < lastColumn; ++x)
-            out[x] = Blend(first[x], second[x], blend.weight);
+            out[x] = first[x] == second[x] ? first[x] : Blend(first[x], second[x], blend.weight);
     }
 }
 

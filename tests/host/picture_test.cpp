@@ -95,6 +95,33 @@ TEST(WindowImage, FourThreeRowsBlendTheirNeighboursEvenly) {
     EXPECT_LE(pureRows, 240 / 6 + 1);
 }
 
+TEST(WindowImage, AChangedColourOrPixelRedrawsOnlyTheRowsThatShowIt) {
+    WindowImage image;
+    const PictureLayout layout = CentredLayout({320, 200}, 1, Aspect::k1x1, 0);
+    machine::VgaFrame frame;  // all entry 0, black
+    for (int x = 0; x < 320; ++x) frame.pixels[50 * 320 + x] = 7;
+    image.Compose(frame, layout);
+    EXPECT_EQ(image.changedTop(), 0);
+    EXPECT_EQ(image.changedBottom(), 200);
+
+    frame.dac[7 * 3 + 1] = 63;  // entry 7 turns green
+    frame.dac[9 * 3] = 63;      // no pixel shows entry 9
+    image.Compose(frame, layout);
+    EXPECT_EQ(image.changedTop(), 50);
+    EXPECT_EQ(image.changedBottom(), 51);
+    EXPECT_EQ(image.Pixel(3, 50), 0x00FF00u);
+
+    frame.pixels[120 * 320 + 5] = 9;
+    image.Compose(frame, layout);
+    EXPECT_EQ(image.changedTop(), 120);
+    EXPECT_EQ(image.changedBottom(), 121);
+    EXPECT_EQ(image.Pixel(5, 120), 0xFF0000u);
+    EXPECT_EQ(image.Pixel(3, 50), 0x00FF00u);
+
+    image.Compose(frame, layout);
+    EXPECT_EQ(image.changedBottom(), 0);  // nothing new
+}
+
 TEST(FrameRecorder, WritesOnlyFramesThatLookDifferentNamedByTheirTime) {
     testing::TempDir dir;
     FrameRecorder recorder(dir.path().string(), "game1");
