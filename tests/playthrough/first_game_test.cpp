@@ -28,3 +28,21 @@ TEST(FirstGamePlaythrough, FromTheTownThroughEveryStageToTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> PathWithSeed(const char* seed) {
+    StoryFile story = FirstGameStory();
+    SceneRun run = RunScenes(story.Text("scene28"), story.movies(), SteadyFire(200, 200000),
+                             "game1", {"--until", "200000", "--seed", seed});
+    return ScenesPlayed(run.events);
+}
+
+TEST(FirstGamePlaythrough, TheSameSeedRepeatsTheGameAndAnotherDrawsItAnew) {
+    std::vector<std::string> first = PathWithSeed("1700000000");
+    EXPECT_EQ(PathWithSeed("1700000000"), first);
+    EXPECT_NE(PathWithSeed("1700000077"), first);
+    EXPECT_EQ(first.back(), "scene251") << PathText(first);
+}
+
+}  // namespace
