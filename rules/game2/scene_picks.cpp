@@ -33,7 +33,8 @@ int16_t PickShootout() {
 
 int16_t PickDeathScene() {
     ShowCounters();
-    if (PLAYERS == kAlwaysDrawDeaths) return SceneAt(kDeathScenes, PickFresh(kDeathScenes.count, &deathBits));
+    if (PLAYERS == kAlwaysDrawDeaths)
+        return SceneAt(kDeathScenes, PickFresh(kDeathScenes.count, &deathBits));
     const int16_t left = LivesOfDyingPlayer();
     // Four deaths in ten, with few lives left, show a scene that tells how few.
     if (machine::Rand() % 10 < 4 && left < 3) {

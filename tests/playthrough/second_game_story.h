@@ -58,7 +58,8 @@ inline StoryFile SecondGameStory() {
     const GuideStory guides[] = {
         {"SAVEBEAVER", "TOGATLINGUNSBCLUE", {74, 80, 184, 85, 87, 102, 190, 148, 0, 147, 0, 149}},
         {"SAVEBONNIE", "SHOWGGCLUE", {51, 57, 180, 65, 67, 70, 162, 141, 0, 143, 0, 142}},
-        {"FINISHPROFESSOR", "TOGATLINGUNTPCLUE", {106, 195, 118, 129, 173, 131, 0, 146, 0, 144, 0, 145}},
+        {"FINISHPROFESSOR", "TOGATLINGUNTPCLUE",
+         {106, 195, 118, 129, 173, 131, 0, 146, 0, 144, 0, 145}},
     };
     s.Zone("skull", Rect(kLeft, kTop, kRight, kBottom, "scene293", "SHOOTSKULL"));
     s.Scene("scene293", 4, "NXTSCN FINISHGENERICSCENE\n");
