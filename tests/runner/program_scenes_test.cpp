@@ -155,3 +155,23 @@ TEST(ProgramScenes, SceneWhoseMovieIsMissingEndsWithTheSceneInTheMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// "scene28" stands for the town: every placeholder test asks the town for its scene, and
+// every fifth ask gives a shoot-out (scene107, scene108, ...). PAUSFI tests twice, so the
+// fifth ask falls between its two tests and the second one takes the town back.
+TEST(ProgramScenes, TownPlaceholderIsAskedByEveryTestOfAPausingFadeIn) {
+    const std::string scenes =
+        "SCENE scene1 1 3\nNEXT scene28\n;\n"
+        "SCENE scene28 1 3\nPREOP PAUSFI 0\nNEXT scene28\n;\n"
+        "SCENE scene107 1 3\n;\nSCENE scene108 1 3\n;\nSTART scene1\nEND\n";
+    SceneRun run = RunScenes(
+        scenes, {{"scene1", 3}, {"scene28", 3}, {"scene107", 3}, {"scene108", 3}}, "");
+    // Asks: 1 at scene1's end; 2, 3 on entry; 4 at the end; 5 (scene107), 6 on entry; 7; 8,
+    // 9; 10 (scene108) at the end.
+    EXPECT_EQ(run.events, (Events{"scene scene1", "scene scene28", "scene scene28",
+                                  "scene scene28", "scene scene108", "exit 0"}));
+}
+
+}  // namespace
