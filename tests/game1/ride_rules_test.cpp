@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/game1/game_vars.h"
+#include "movie/movie_player.h"
 #include "rules/game1/story_ops.h"
 #include "tests/support/rule_scenes.h"
 
@@ -24,6 +25,7 @@ std::vector<std::string> RideScenes() {
 const char kSaloon[] =
     "SCENE saloon 7000 8000\nNEXT scene70\nINSOP SKIPSALOON scene69b\n"
     "DATA 7900 7700 .\nNXTSCN PICSALOON\n;\n"
+    "SCENE saloon2 7000 8000\nINSOP SKIPSALOON2 scene69b\nDATA 5 7200 .\n;\n"
     "SCENE scene69b 1 100\n;\nSCENE scene118 1 100\n;\nSCENE scene119 1 100\n;\n";
 
 class RideRules : public ::testing::Test {
@@ -65,6 +67,27 @@ TEST_F(RideRules, SaloonIsShotIntoOnlyBetweenItsFrames) {
         InsopSkipSaloon(saloon, c.frame);
         EXPECT_EQ(NameOf(curScene), c.shotIn ? "scene69b" : "saloon") << c.frame;
     }
+}
+
+TEST_F(RideRules, SecondSaloonPausesAtItsDataFrameAndStillShootsIntoItsInsopScene) {
+    Scene* saloon = scenes.Named("saloon2");
+    const uint16_t kinds = saloon->dataKinds;
+    MovieFrameStep = 2;
+    curScene = saloon;
+    shotFired = 1;
+    InsopSkipSaloon2(saloon, 7166);
+    EXPECT_EQ(pauseActive, 0) << "before the pause frame";
+    EXPECT_EQ(NameOf(curScene), "scene69b");
+
+    curScene = saloon;
+    shotFired = 0;
+    InsopSkipSaloon2(saloon, 7201);
+    EXPECT_EQ(pauseActive, 1);
+    EXPECT_NE(pauseTime, 0u) << "paused at DATA 1's frame for DATA 0's length";
+    EXPECT_EQ(curScene, saloon);
+    // The scene's own INSOP argument is as the file gave it.
+    EXPECT_EQ(saloon->dataKinds, kinds);
+    EXPECT_STREQ(saloon->insopData.text, "scene69b");
 }
 
 TEST_F(RideRules, BartenderLivesWhenTheSaloonIsReachedBeforeFrame7909) {
