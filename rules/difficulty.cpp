@@ -60,7 +60,8 @@ void SetDifficulty(int16_t level) {
         return;
     }
     ShowLevelMarker(level, 1);
-    for (Scene* scene = sceneList; scene; scene = scene->link) ScaleScene(scene, level, appliedLevel);
+    for (Scene* scene = sceneList; scene; scene = scene->link)
+        ScaleScene(scene, level, appliedLevel);
     appliedLevel = level;
     DIFFICULTY = level;
 }

@@ -48,6 +48,10 @@ void FormatRow(const StateEntry& row, char (&line)[kTextLineSize]) {
             std::snprintf(line, sizeof line, "%s %d\n", row.key, int(Low16(row.variable)));
             break;
     }
+    // A scene name too long for a line is cut short, and the line still ends: the file keeps
+    // one line a row (such a name finds no scene when loaded).
+    size_t length = std::strlen(line);
+    if (line[length - 1] != '\n') line[length - 1] = '\n';
 }
 
 // A signed decimal at the start of `text` (after blanks); false when none is there. Values

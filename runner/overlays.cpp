@@ -46,7 +46,8 @@ void ShowScore() {
     std::snprintf(digits, sizeof digits, "%05d", std::max<int>(shownScore, 0));
     for (int i = 0; i < kScoreDigits; ++i) {
         if (digits[i] == shownDigits[i]) continue;
-        Draw(kAssetLayout.digits[i], AniFrame(numberPictures, kAssetLayout.digitFrame[digits[i] - '0']));
+        Draw(kAssetLayout.digits[i],
+             AniFrame(numberPictures, kAssetLayout.digitFrame[digits[i] - '0']));
         shownDigits[i] = digits[i];
     }
 }

@@ -15,7 +15,8 @@ namespace {
 
 IndexedPicture ReadIndexed(const std::string& path) {
     PngImage png = ReadPng(path);
-    if (!png.indexed) Fail(path, "needs an indexed (palette) PNG, so that its colours are the game's");
+    if (!png.indexed)
+        Fail(path, "needs an indexed (palette) PNG, so that its colours are the game's");
     return {png.width, png.height, png.pixels};
 }
 

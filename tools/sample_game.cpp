@@ -31,14 +31,15 @@ enum Colour : uint8_t {
 
 Bytes SamplePalette() {
     static const uint8_t kColours[][3] = {
-        {0, 0, 0},     {252, 252, 252}, {220, 30, 30},  {120, 10, 10}, {120, 180, 240},
-        {220, 190, 120}, {120, 70, 30}, {40, 140, 40},  {250, 220, 40}, {150, 150, 150},
-        {70, 70, 70},  {40, 60, 200},   {240, 180, 140},
+        {0, 0, 0},       {252, 252, 252}, {220, 30, 30},   {120, 10, 10},  {120, 180, 240},
+        {220, 190, 120}, {120, 70, 30},   {40, 140, 40},   {250, 220, 40}, {150, 150, 150},
+        {70, 70, 70},    {40, 60, 200},   {240, 180, 140},
     };
     Bytes palette(768, 0);
     // The text colours below 16 as the VGA has them, roughly.
     for (int i = 1; i < 16; ++i)
-        for (int c = 0; c < 3; ++c) palette[i * 3 + c] = uint8_t(((i >> (2 - c)) & 1) * 170 + (i & 8 ? 80 : 0));
+        for (int c = 0; c < 3; ++c)
+            palette[i * 3 + c] = uint8_t(((i >> (2 - c)) & 1) * 170 + (i & 8 ? 80 : 0));
     for (int i = 0; i < kColourEnd - kBlack; ++i)
         std::memcpy(&palette[(kBlack + i) * 3], kColours[i], 3);
     return palette;
@@ -69,7 +70,8 @@ struct Canvas {
         for (; *text; ++text, x += 8)
             for (int row = 0; row < 8; ++row)
                 for (int bit = 0; bit < 8; ++bit)
-                    if (font[uint8_t(*text) * 8 + row] & (0x80 >> bit)) Fill(x + bit, y + row, x + bit, y + row, colour);
+                    if (font[uint8_t(*text) * 8 + row] & (0x80 >> bit))
+                        Fill(x + bit, y + row, x + bit, y + row, colour);
     }
     IndexedPicture Picture() const { return {width, height, pixels}; }
 };
@@ -91,7 +93,12 @@ struct SampleLayout {
 };
 
 const SampleLayout kLayouts[] = {
-    {"DUSKRA.CFG", 56, 8, 256, 160, {12, 172, 61, 191},
+    {"DUSKRA.CFG",
+     56,
+     8,
+     256,
+     160,
+     {12, 172, 61, 191},
      {{{138, 96, 194, 107}, "GO ON"},
       {{227, 96, 283, 107}, "EXIT"},
       {{138, 78, 194, 89}, "NEW"},
@@ -101,7 +108,12 @@ const SampleLayout kLayouts[] = {
       {{66, 52, 92, 78}, "1"},
       {{66, 83, 92, 112}, "2"},
       {{66, 114, 98, 138}, "3"}}},
-    {"DUSKRA2.CFG", 11, 12, 296, 176, {12, 170, 56, 199},
+    {"DUSKRA2.CFG",
+     11,
+     12,
+     296,
+     176,
+     {12, 170, 56, 199},
      {{{47, 160, 141, 199}, "GO ON"},
       {{236, 21, 290, 44}, "EXIT"},
       {{47, 22, 100, 43}, "NEW"},
@@ -148,7 +160,8 @@ IndexedPicture Digit(int d) {
     Canvas glyph(8, 8, kClear);
     glyph.Text(0, 0, text, kYellow);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 6; ++x) c.pixels[size_t(y) * 6 + x] = glyph.pixels[size_t(y) * 8 + x + 1];
+        for (int x = 0; x < 6; ++x)
+            c.pixels[size_t(y) * 6 + x] = glyph.pixels[size_t(y) * 8 + x + 1];
     return c.Picture();
 }
 
@@ -163,8 +176,8 @@ std::vector<SampleFile> AssetFiles(int game, const SampleLayout& layout) {
     const struct {
         const char* name;
         int length, period;
-    } kSounds[] = {{"blow.8b", 1500, 3},   {"empty.8b", 400, 20},   {"saved.8b", 3000, 12},
-                   {"loaded.8b", 3000, 8}, {"skull.8b", 4000, 30},  {"deputy.8b", 2000, 10},
+    } kSounds[] = {{"blow.8b", 1500, 3},    {"empty.8b", 400, 20},   {"saved.8b", 3000, 12},
+                   {"loaded.8b", 3000, 8},  {"skull.8b", 4000, 30},  {"deputy.8b", 2000, 10},
                    {"sheriff.8b", 2000, 7}, {"marshall.8b", 2000, 5}};
     for (const auto& s : kSounds) files.push_back({s.name, tone(s.length, s.period)});
 
@@ -185,7 +198,8 @@ std::vector<SampleFile> AssetFiles(int game, const SampleLayout& layout) {
     shell.Fill(0, 6, 5, 19, kBrown);
     spent.Frame(0, 6, 5, 19, kDarkGrey);
     files.push_back({"bullet.ani", Pictures({shell.Picture(), spent.Picture()})});
-    files.push_back({"hat.ani", Pictures({Figure(12, 20, kYellow, kBlack), Figure(12, 20, kDarkGrey, kDarkGrey)})});
+    files.push_back({"hat.ani", Pictures({Figure(12, 20, kYellow, kBlack),
+                                          Figure(12, 20, kDarkGrey, kDarkGrey)})});
     Canvas draw(40, 10, kClear), holster(40, 10, kClear);
     holster.Fill(0, 0, 39, 9, kDarkRed);
     holster.Text(4, 1, "WAIT", kWhite);
@@ -239,7 +253,7 @@ Bytes Film(const FilmScene& scene, int width, int height) {
     for (int f = 0; f < scene.frames; ++f) {
         Canvas c(width, height, kSky);
         c.Fill(0, horizon, width - 1, height - 1, kSand);
-        c.Fill(20, horizon - 30, 70, horizon - 1, kBrown);  // a building
+        c.Fill(20, horizon - 30, 70, horizon - 1, kBrown);                  // a building
         c.Fill(width - 60, horizon - 20, width - 40, horizon - 1, kGreen);  // a cactus
         for (const Actor& a : scene.actors) {
             IndexedPicture fig = Figure(kActorWidth, kActorHeight, a.body, a.hat);
@@ -260,8 +274,8 @@ Bytes Film(const FilmScene& scene, int width, int height) {
 
 // A target's zones: one for each stretch of its walk, over where it stands meanwhile, so that
 // the rectangle follows the target.
-std::string TargetZones(const std::string& prefix, const Actor& a, int frames, int filmX,
-                        int filmY, const std::string& scene, int value, int pieces) {
+std::string TargetZones(const std::string& prefix, const Actor& a, int frames, int filmX, int filmY,
+                        const std::string& scene, int value, int pieces) {
     std::string text;
     for (int i = 0; i < pieces; ++i) {
         int first = 1 + frames * i / pieces, last = frames * (i + 1) / pieces;
@@ -269,9 +283,9 @@ std::string TargetZones(const std::string& prefix, const Actor& a, int frames, i
         int x2 = std::max(ActorX(a, first - 1, frames), ActorX(a, last - 1, frames)) + kActorWidth;
         text += "ZONE " + prefix + std::to_string(i) + " " + std::to_string(first) + " " +
                 std::to_string(last + 1) + "\nRECT " + std::to_string(filmX + x1 - 1) + " " +
-                std::to_string(filmY + a.y - kActorHeight - 1) + " " +
-                std::to_string(filmX + x2) + " " + std::to_string(filmY + a.y + 1) + " " + scene +
-                " " + std::to_string(value) + " DEFAULT 0\n;\n";
+                std::to_string(filmY + a.y - kActorHeight - 1) + " " + std::to_string(filmX + x2) +
+                " " + std::to_string(filmY + a.y + 1) + " " + scene + " " + std::to_string(value) +
+                " DEFAULT 0\n;\n";
     }
     return text;
 }
@@ -305,15 +319,15 @@ std::vector<SampleFile> SampleGame(int game) {
     int fx = layout.filmX, fy = layout.filmY;
     std::string script =
         "SCENE scene1 1 91\nINSOP DEFAULT scene2\nNEXT scene2\n;\n"
-        "SCENE scene2 1 121\nZONES " + ZoneList("out", kPieces) + "\nNEXT scene3\n;\n" +
+        "SCENE scene2 1 121\nZONES " +
+        ZoneList("out", kPieces) + "\nNEXT scene3\n;\n" +
         TargetZones("out", outlaw, 120, fx, fy, "scene6", 100, kPieces) +
         "SCENE scene3 1 121\nZONES " + ZoneList("bad", kPieces) + " " + ZoneList("inn", kPieces) +
         "\nNEXT scene4\n;\n" + TargetZones("bad", outlaw, 120, fx, fy, "scene4", 150, kPieces) +
         TargetZones("inn", innocent, 120, fx, fy, "scene7", -200, kPieces) +
         // The pause holds the film at frame 20 for a second and a half of playback clock.
-        "SCENE scene4 1 91\nPREOP PAUSE 0\nINSOP PAUSE 20\nDATA 40 .\nZONES " +
-        ZoneList("hid", 1) + "\nNEXT scene5\n;\n" +
-        TargetZones("hid", hidden, 90, fx, fy, "scene5", 200, 1) +
+        "SCENE scene4 1 91\nPREOP PAUSE 0\nINSOP PAUSE 20\nDATA 40 .\nZONES " + ZoneList("hid", 1) +
+        "\nNEXT scene5\n;\n" + TargetZones("hid", hidden, 90, fx, fy, "scene5", 200, 1) +
         "SCENE scene5 1 91\nPREOP PRESHOOTOUT #30to60\nINSOP DOSHOOTOUT 0\nNXTSCN DRAWGUN\nZONES " +
         ZoneList("gun", 1) + "\nNEXT scene2\n;\n" +
         TargetZones("gun", gunman, 90, fx, fy, "scene6", 300, 1) +
@@ -322,7 +336,8 @@ std::vector<SampleFile> SampleGame(int game) {
         "START scene1\nEND\n";
 
     std::vector<LibraryMovie> movies;
-    for (const FilmScene& s : scenes) movies.push_back({std::string(s.name) + ".mm", Film(s, w, h)});
+    for (const FilmScene& s : scenes)
+        movies.push_back({std::string(s.name) + ".mm", Film(s, w, h)});
 
     std::vector<SampleFile> files = AssetFiles(game, layout);
     // Plain files, the library and the scene file, no buffer file, the mouse, the card at

@@ -81,7 +81,8 @@ int Run(const std::string& command, const Arguments& a) {
     const auto& p = a.positionals;
     if (command == "ani") {
         Need(a, 2, 1000);
-        int transparent = a.transparent.empty() ? 0 : int(Number("--transparent", a.transparent, 0, 255));
+        int transparent =
+            a.transparent.empty() ? 0 : int(Number("--transparent", a.transparent, 0, 255));
         MakeAni({p.begin() + 1, p.end()}, p[0], ParsePalette(a.palette, {}), transparent);
     } else if (command == "vga") {
         Need(a, 2, 2);

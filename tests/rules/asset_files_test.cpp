@@ -1,15 +1,16 @@
 // The asset loaders on a PC of their own: palette parts, frames, save buffers and the fades
 // over the palette range the files gave.
+#include "runner/asset_files.h"
+
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 #include "draw/screen.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
 #include "machine/vga.h"
-#include "runner/asset_files.h"
 #include "runner/palette_fades.h"
 #include "tests/support/asset_set.h"
 #include "tests/support/engine_machine.h"
@@ -53,7 +54,8 @@ TEST_F(AssetFilesTest, PaletteEntriesAreKeptAsSixBitsAndWidenTheFadedRange) {
     EXPECT_EQ(paletteLow, 20);
     EXPECT_EQ(paletteHigh, 21);
 
-    Write("backgrnd.vga", EncodeBackground(test_support::GreyRamp(), test_support::Block(320, 200, 9)));
+    Write("backgrnd.vga",
+          EncodeBackground(test_support::GreyRamp(), test_support::Block(320, 200, 9)));
     LoadBackground("backgrnd.vga");
     EXPECT_EQ(paletteLow, 16);
     EXPECT_EQ(paletteHigh, 256);
@@ -75,7 +77,8 @@ TEST_F(AssetFilesTest, FadesBringTheRangeInAndTakeEveryUpperColourOut) {
 }
 
 TEST_F(AssetFilesTest, SaveBufferFitsTheLargestFrame) {
-    Write("knife.ani", EncodeAni({}, {test_support::Block(3, 3, 70), test_support::Block(10, 2, 71)}, 0));
+    Write("knife.ani",
+          EncodeAni({}, {test_support::Block(3, 3, 70), test_support::Block(10, 2, 71)}, 0));
     AniArray frames = LoadAni("knife.ani");
     uint32_t size = 0;
     uint8_t* buffer = SaveForAni(frames, &size);

@@ -60,8 +60,7 @@ TEST(Game1Menu, SaveThenLoadGivesTheSameFileByteForByte) {
               (Events{"scene scene1", "menu open", "save", "menu close", "exit 0"}));
     std::string saved = game.dir.Read("state.gam");
     EXPECT_EQ(saved.rfind("BEEN_TO 0\nGOT_INTO 0\n", 0), 0u) << saved;
-    EXPECT_NE(saved.find("\nCUR_SCENE scene1\nRET_SCENE NULL\nSUB_SCENE NULL\n"),
-              std::string::npos)
+    EXPECT_NE(saved.find("\nCUR_SCENE scene1\nRET_SCENE NULL\nSUB_SCENE NULL\n"), std::string::npos)
         << saved;
 
     ProgramResult second = game.Play({kMenuIcon, kLoad, kSave, kContinue});
@@ -87,11 +86,12 @@ TEST(Game1Menu, NewGameStartsAtTheSceneTheStartSceneNames) {
 
 TEST(Game1Menu, NewGameWithoutItsStartSceneIsFatal) {
     TempDir dir;
-    test_support::WriteRunnableGame(dir, "DUSKRA.CFG", {},
-                                    "SCENE scene1 1 300\nINSOP DEFAULT scene9\n;\nSTART scene1\nEND\n");
+    test_support::WriteRunnableGame(
+        dir, "DUSKRA.CFG", {}, "SCENE scene1 1 300\nINSOP DEFAULT scene9\n;\nSTART scene1\nEND\n");
     test_support::WriteSceneLibrary(dir, "game.lib", {{"scene1", 300}});
     std::string script = "300 " + std::string(kMenuIcon) + "\n600 " + kNewGame + "\n";
-    ProgramResult r = test_support::RunProgram("game1", dir, {}, DelayScript(script, kStartUpFadeMs));
+    ProgramResult r =
+        test_support::RunProgram("game1", dir, {}, DelayScript(script, kStartUpFadeMs));
     EXPECT_NE(r.out.find("Cannot find scene scene9\n"), std::string::npos) << r.out;
     EXPECT_EQ(r.status, 1);
 }

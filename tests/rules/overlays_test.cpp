@@ -1,4 +1,6 @@
 // The counter and score overlays draw only what changed, at the first game's positions.
+#include "runner/overlays.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 #include "draw/screen.h"
 #include "machine/pc.h"
 #include "runner/assets.h"
-#include "runner/overlays.h"
 #include "runner/runner_globals.h"
 #include "tests/support/asset_set.h"
 #include "tests/support/engine_machine.h"
@@ -34,7 +35,8 @@ protected:
             hatPictures[k] = frames_.back().data();
         }
         for (int k = 0; k < 10; ++k) {
-            frames_.push_back(EncodeRunList(test_support::Block(5, 7, uint8_t(kDigitColour + k)), 0));
+            frames_.push_back(
+                EncodeRunList(test_support::Block(5, 7, uint8_t(kDigitColour + k)), 0));
             digits_.push_back(frames_.back().data());
         }
         digits_.push_back(nullptr);
@@ -56,7 +58,8 @@ protected:
 TEST_F(OverlayTest, MoreAmmunitionDrawsOnlyTheNewShots) {
     ammo[0] = 6;
     ShowCounters();
-    for (int k = 0; k < 6; ++k) screen_[(5 + 28 * (k / 4)) * 320 + 3 + 10 * (k % 4)] = kScreenColour;
+    for (int k = 0; k < 6; ++k)
+        screen_[(5 + 28 * (k / 4)) * 320 + 3 + 10 * (k % 4)] = kScreenColour;
     ammo[0] = 12;
     ShowCounters();
     for (int k = 0; k < 6; ++k) EXPECT_EQ(Bullet(k), kScreenColour) << k;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -157,6 +158,18 @@ TEST_F(StateFileTest, GarbageValuesLoadToDefinedResults) {
     EXPECT_EQ(PRO_CLUE, 1);
     EXPECT_EQ(curScene, scene28_);
     EXPECT_EQ(pendingScene, nullptr);
+}
+
+TEST_F(StateFileTest, ASceneNameTooLongForALineKeepsOneLinePerRow) {
+    SetSomeProgress();
+    curScene = AllocateScene(std::string(100, 'x').c_str(), &sceneList);
+    ASSERT_EQ(WriteState(kStateFileName), 0);
+    std::string text = dir_.Read(kStateFileName);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 23);
+    EXPECT_EQ(Line(20).size(), 78u);
+    EXPECT_EQ(ReadState(kStateFileName), 0);
+    EXPECT_EQ(curScene, nullptr);
+    EXPECT_EQ(queuedScene, scene7_);
 }
 
 TEST_F(StateFileTest, ALineLongerThanTheLimitStopsTheLoad) {

@@ -36,9 +36,11 @@ inline std::string DelayScript(const std::string& script, long ms) {
     std::string delayed;
     for (std::string line; std::getline(lines, line);) {
         size_t blank = line.find(' ');
-        bool timed = !line.empty() && line[0] >= '0' && line[0] <= '9' && blank != std::string::npos;
-        delayed += timed ? std::to_string(std::stol(line.substr(0, blank)) + ms) + line.substr(blank)
-                         : line;
+        bool timed =
+            !line.empty() && line[0] >= '0' && line[0] <= '9' && blank != std::string::npos;
+        delayed += timed
+                       ? std::to_string(std::stol(line.substr(0, blank)) + ms) + line.substr(blank)
+                       : line;
         delayed += "\n";
     }
     return delayed;

@@ -14,7 +14,8 @@ using test_support::ProgramResult;
 using test_support::RunProgram;
 using test_support::TempDir;
 
-const char kStart[] = "Duskrider Version 2.00\nCopyright (C) Corvanta\nLoading game, please wait...\n";
+const char kStart[] =
+    "Duskrider Version 2.00\nCopyright (C) Corvanta\nLoading game, please wait...\n";
 
 ProgramResult RunGame(const TempDir& dir) { return RunProgram("game1", dir); }
 

@@ -52,7 +52,8 @@ inline std::vector<AssetFile> PlainAssetSet() {
 
 // Writes the set into the directory, under `prefix` (a folder of it, or "").
 inline void WriteAssetSet(const TempDir& dir, const std::string& prefix = "") {
-    for (const AssetFile& file : PlainAssetSet()) WriteFileBytes(dir.File(prefix + file.name), file.bytes);
+    for (const AssetFile& file : PlainAssetSet())
+        WriteFileBytes(dir.File(prefix + file.name), file.bytes);
 }
 
 }  // namespace test_support
