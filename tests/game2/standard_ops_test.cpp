@@ -29,6 +29,14 @@ TEST(SecondGamePickFresh, AvoidsTheLastPickUntilItIsTheOnlyOneLeft) {
     EXPECT_EQ(onlyLast, 0x7);
 }
 
+TEST(SecondGamePickFresh, StrayBitsAboveTheAlternativesDoNotStopTheSetStartingOver) {
+    int16_t bits = int16_t(0x7 | 0x4000);
+    int picked = PickFresh(3, &bits);
+    EXPECT_GE(picked, 0);
+    EXPECT_LT(picked, 3);
+    EXPECT_EQ(bits, int16_t(1 << picked));
+}
+
 class SecondGameOps : public RunnerTest {
 protected:
     SecondGameOps() {
