@@ -20,8 +20,8 @@ cat >"$out_dir/script.txt" <<'SCRIPT'
 2000 click 250 65
 2500 click 160 100
 4000 click 150 100
-5000 click 200 100
 6000 click 160 190 right
+7000 click 180 108
 9000 click 150 110
 20000 quit
 SCRIPT

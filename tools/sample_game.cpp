@@ -273,27 +273,24 @@ Bytes Film(const FilmScene& scene, int width, int height) {
 }
 
 // A target's zones: one for each stretch of its walk, over where it stands meanwhile, so that
-// the rectangle follows the target.
+// the rectangle follows the target. The zones are chained in order, the last to `then` (the
+// first zone of another chain, or none).
 std::string TargetZones(const std::string& prefix, const Actor& a, int frames, int filmX, int filmY,
-                        const std::string& scene, int value, int pieces) {
+                        const std::string& scene, int value, int pieces,
+                        const std::string& then = "") {
     std::string text;
     for (int i = 0; i < pieces; ++i) {
         int first = 1 + frames * i / pieces, last = frames * (i + 1) / pieces;
         int x1 = std::min(ActorX(a, first - 1, frames), ActorX(a, last - 1, frames));
         int x2 = std::max(ActorX(a, first - 1, frames), ActorX(a, last - 1, frames)) + kActorWidth;
+        std::string next = i + 1 < pieces ? prefix + std::to_string(i + 1) : then;
         text += "ZONE " + prefix + std::to_string(i) + " " + std::to_string(first) + " " +
                 std::to_string(last + 1) + "\nRECT " + std::to_string(filmX + x1 - 1) + " " +
                 std::to_string(filmY + a.y - kActorHeight - 1) + " " + std::to_string(filmX + x2) +
                 " " + std::to_string(filmY + a.y + 1) + " " + scene + " " + std::to_string(value) +
-                " DEFAULT 0\n;\n";
+                " DEFAULT 0\n" + (next.empty() ? "" : "NEXT " + next + "\n") + ";\n";
     }
     return text;
-}
-
-std::string ZoneList(const std::string& prefix, int pieces) {
-    std::string list;
-    for (int i = 0; i < pieces; ++i) list += (i ? " " : "") + prefix + std::to_string(i);
-    return list;
 }
 
 }  // namespace
@@ -319,17 +316,17 @@ std::vector<SampleFile> SampleGame(int game) {
     int fx = layout.filmX, fy = layout.filmY;
     std::string script =
         "SCENE scene1 1 91\nINSOP DEFAULT scene2\nNEXT scene2\n;\n"
-        "SCENE scene2 1 121\nZONES " +
-        ZoneList("out", kPieces) + "\nNEXT scene3\n;\n" +
+        "SCENE scene2 1 121\nZONES out0\nNEXT scene3\n;\n" +
         TargetZones("out", outlaw, 120, fx, fy, "scene6", 100, kPieces) +
-        "SCENE scene3 1 121\nZONES " + ZoneList("bad", kPieces) + " " + ZoneList("inn", kPieces) +
-        "\nNEXT scene4\n;\n" + TargetZones("bad", outlaw, 120, fx, fy, "scene4", 150, kPieces) +
+        "SCENE scene3 1 121\nZONES bad0\nNEXT scene4\n;\n" +
+        TargetZones("bad", outlaw, 120, fx, fy, "scene4", 150, kPieces, "inn0") +
         TargetZones("inn", innocent, 120, fx, fy, "scene7", -200, kPieces) +
-        // The pause holds the film at frame 20 for a second and a half of playback clock.
-        "SCENE scene4 1 91\nPREOP PAUSE 0\nINSOP PAUSE 20\nDATA 40 .\nZONES " + ZoneList("hid", 1) +
-        "\nNEXT scene5\n;\n" + TargetZones("hid", hidden, 90, fx, fy, "scene5", 200, 1) +
-        "SCENE scene5 1 91\nPREOP PRESHOOTOUT #30to60\nINSOP DOSHOOTOUT 0\nNXTSCN DRAWGUN\nZONES " +
-        ZoneList("gun", 1) + "\nNEXT scene2\n;\n" +
+        // The pause holds the film at frame 20 for 40 units of the playback clock.
+        "SCENE scene4 1 91\nPREOP PAUSE 0\nINSOP PAUSE 20\nDATA 40 .\nZONES hid0\n"
+        "NEXT scene5\n;\n" +
+        TargetZones("hid", hidden, 90, fx, fy, "scene5", 200, 1) +
+        "SCENE scene5 1 91\nPREOP PRESHOOTOUT #30to60\nINSOP DOSHOOTOUT 0\nNXTSCN DRAWGUN\n"
+        "ZONES gun0\nNEXT scene2\n;\n" +
         TargetZones("gun", gunman, 90, fx, fy, "scene6", 300, 1) +
         "SCENE scene6 1 46\nNEXT scene2\n;\n"
         "SCENE scene7 1 46\nNEXT scene2\n;\n"
