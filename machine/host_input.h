@@ -11,6 +11,7 @@ struct HostInput {
     bool onScreen = true;
     bool left = false;   // mouse left button / gun trigger
     bool right = false;  // mouse right button / for a gun: a trigger pull aimed off the screen
+    bool gunSecondInput = false;  // the printer-port gun box's second input
     // The first game controller: axes -32768..32767, buttons.
     int16_t stickX = 0;
     int16_t stickY = 0;

@@ -22,6 +22,9 @@ Machine& BuildStandardPc(const StandardPcConfig& config) {
     if (config.vga) InstallVga(*pc);
     if (config.mouse.present) pc->Own<MouseDriver>(*pc, config.mouse);
     if (config.joystick.present) pc->Own<Joystick>(*pc);
+    if (config.gunBox.present) pc->Own<GunBox>(*pc, config.gunBox.port);
+    if (config.lightGunBoard.present) pc->Own<LightGunBoard>(*pc, config.lightGunBoard);
+    if (config.com1.present) pc->Own<SerialPort>(*pc, config.com1);
     auto& dma = pc->Own<DmaController>(*pc);
     InstallSoundBlaster(*pc, dma, config.soundBlaster);
     return *pc;

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "machine/gun_box.h"
 #include "machine/joystick.h"
+#include "machine/light_gun_board.h"
 #include "machine/machine.h"
 #include "machine/mouse_driver.h"
+#include "machine/serial_port.h"
 #include "machine/sound_blaster.h"
 
 namespace machine {
@@ -17,6 +20,9 @@ struct StandardPcConfig {
     JoystickSettings joystick;
     SoundBlasterConfig soundBlaster;
     bool vga = true;  // the VGA card and its BIOS (int 10h)
+    GunBoxSettings gunBox;  // on the first printer port
+    LightGunBoardSettings lightGunBoard;
+    SerialPortSettings com1;
 };
 
 // Makes the current machine and installs the configured devices on it.

@@ -1,0 +1,44 @@
+#include "machine/gun_sensor.h"
+
+#include "machine/machine.h"
+
+namespace machine {
+
+namespace {
+
+constexpr int64_t kDotsPerFrame = int64_t(Vga::kDotsPerLine) * Vga::kLinesPerFrame;
+// A photodiode answers to a spot brighter than about a quarter of full white (the sum of the
+// three 6-bit DAC values out of 189).
+constexpr int kLightThreshold = 48;
+
+}  // namespace
+
+std::optional<AimPoint> GunAim(Machine& machine) {
+    const HostInput& input = machine.input();
+    if (!input.onScreen || !machine.vga()) return std::nullopt;
+    if (input.x < 0 || input.x >= VgaFrame::kWidth || input.y < 0 || input.y >= VgaFrame::kHeight)
+        return std::nullopt;
+    return AimPoint{input.x, input.y};
+}
+
+Nanoseconds BeamCrossing(AimPoint aim, Nanoseconds notBefore) {
+    return Vga::NextBeamTime(aim.y * 2, aim.x * 2, notBefore);
+}
+
+bool SensorSeesLight(Machine& machine, AimPoint aim) {
+    std::optional<AimPoint> now = GunAim(machine);
+    if (!now || now->x != aim.x || now->y != aim.y) return false;
+    Vga& vga = *machine.vga();
+    Rgb8 colour = vga.DacEntry(vga.ShownPixel(aim.x, aim.y));
+    return colour.r + colour.g + colour.b >= kLightThreshold;
+}
+
+Nanoseconds LastRetraceEnd(Nanoseconds t) {
+    return Vga::NextBeamTime(Vga::kRetraceEndLine, 0, t - Machine::kRetracePeriod + 1);
+}
+
+int64_t DotsBetween(Nanoseconds from, Nanoseconds to) {
+    return ((to - from) * kDotsPerFrame + Machine::kRetracePeriod / 2) / Machine::kRetracePeriod;
+}
+
+}  // namespace machine

@@ -1,0 +1,33 @@
+// What a light gun's sensor sees: the beam passing the aimed pixel, bright enough as the DAC
+// shows it. Shared by the printer-port gun box and the light-gun board.
+#pragma once
+#include <optional>
+
+#include "machine/types.h"
+#include "machine/vga.h"
+
+namespace machine {
+
+class Machine;
+
+struct AimPoint {
+    int x, y;  // screen pixels of the 320 x 200 mode
+};
+
+// The aim the host senses now, or none when it points off the screen or there is no VGA.
+std::optional<AimPoint> GunAim(Machine& machine);
+
+// The first time, not before `notBefore`, at which the beam draws the pixel's first scan line
+// at its left edge.
+Nanoseconds BeamCrossing(AimPoint aim, Nanoseconds notBefore);
+
+// Whether the sensor, still aimed on the screen, sees light as the beam passes the pixel now.
+bool SensorSeesLight(Machine& machine, AimPoint aim);
+
+// The start of the last vertical sync end (the beam at the retrace end line) at or before t.
+Nanoseconds LastRetraceEnd(Nanoseconds t);
+
+// Dots of the 25.175 MHz dot clock between two times, to the nearest dot.
+int64_t DotsBetween(Nanoseconds from, Nanoseconds to);
+
+}  // namespace machine
