@@ -8,6 +8,8 @@ namespace {
 
 constexpr uint8_t kFrameSignal[] = {1, 3, 2, 0};
 constexpr uint8_t kClockHigh = 0x01;
+// The box's clock: 19.89 MHz. A frame's count passes 2^18 and wraps.
+constexpr int64_t kCountsPerHundredDots = 79;
 
 // Status bits as the port shows them.
 constexpr uint8_t kStatusTrigger = 0x80;      // 1 = pulled
@@ -74,7 +76,7 @@ void GunBox::FirstFrameSignal() {
 void GunBox::AdvanceTo(Nanoseconds now) {
     crossing_ = kNever;
     if (!SensorSeesLight(machine_, aim_)) return;
-    count_ = uint32_t(DotsBetween(syncEnd_, now) * 4 / 5) % kCountWrap;
+    count_ = uint32_t(DotsBetween(syncEnd_, now) * kCountsPerHundredDots / 100) % kCountWrap;
 }
 
 void GunBox::SecondFrameSignal() {

@@ -1,5 +1,5 @@
 // The light-gun box on a printer port. The program frames one video frame between two frame
-// signals (data port writes 1, 3, 2, 0); the box counts, at four fifths of the dot clock, from
+// signals (data port writes 1, 3, 2, 0); the box counts, at 79/100 of the dot clock, from
 // the end of the vertical sync the first signal follows (it takes the sync from the monitor
 // cable) until its gun's sensor sees the beam pass the aimed pixel. The count is 18 bits and
 // wraps. After the second signal it shifts five bytes per gun out, one bit per clock pulse

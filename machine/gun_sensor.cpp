@@ -22,7 +22,8 @@ std::optional<AimPoint> GunAim(Machine& machine) {
 }
 
 Nanoseconds BeamCrossing(AimPoint aim, Nanoseconds notBefore) {
-    return Vga::NextBeamTime(aim.y * 2, aim.x * 2, notBefore);
+    // A sensor sees the spot's middle: the second of the pixel's two dots.
+    return Vga::NextBeamTime(aim.y * 2, aim.x * 2 + 1, notBefore);
 }
 
 bool SensorSeesLight(Machine& machine, AimPoint aim) {

@@ -17,8 +17,8 @@ struct AimPoint {
 // The aim the host senses now, or none when it points off the screen or there is no VGA.
 std::optional<AimPoint> GunAim(Machine& machine);
 
-// The first time, not before `notBefore`, at which the beam draws the pixel's first scan line
-// at its left edge.
+// The first time, not before `notBefore`, at which the beam passes the middle of the pixel on
+// its first scan line.
 Nanoseconds BeamCrossing(AimPoint aim, Nanoseconds notBefore);
 
 // Whether the sensor, still aimed on the screen, sees light as the beam passes the pixel now.
