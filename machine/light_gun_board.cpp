@@ -61,8 +61,7 @@ void LightGunBoard::AdvanceTo(Nanoseconds now) {
 }
 
 void LightGunBoard::Interrupt() {
-    machine_.pic().Raise(irq_);
-    machine_.pic().Lower(irq_);  // a pulse: the controller keeps the request
+    machine_.pic().Raise(irq_);  // an edge: the controller keeps the request
 }
 
 uint16_t LightGunBoard::CounterValue(int index) const {
