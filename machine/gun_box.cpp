@@ -41,7 +41,7 @@ void GunBox::Write(uint16_t port, uint8_t value) {
 uint8_t GunBox::Status() {
     const HostInput& input = machine_.input();
     uint8_t status = kStatusUnused | kStatusGun2Data;
-    if (input.left) status |= kStatusTrigger;
+    if (input.GunTrigger()) status |= kStatusTrigger;
     if (!input.gunSecondInput) status |= kStatusSecondOff;
     if (bitsShifted_ > 0 && bitsShifted_ <= kBytesPerGun * 8) {
         int bit = bitsShifted_ - 1;

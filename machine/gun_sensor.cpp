@@ -15,7 +15,7 @@ constexpr int kLightThreshold = 48;
 
 std::optional<AimPoint> GunAim(Machine& machine) {
     const HostInput& input = machine.input();
-    if (!input.onScreen || !machine.vga()) return std::nullopt;
+    if (!input.GunAimOnScreen() || !machine.vga()) return std::nullopt;
     if (input.x < 0 || input.x >= VgaFrame::kWidth || input.y < 0 || input.y >= VgaFrame::kHeight)
         return std::nullopt;
     return AimPoint{input.x, input.y};

@@ -134,7 +134,7 @@ uint8_t LightGunBoard::Read(uint16_t port) {
         case 2: return ReadCounter(port - base_);
         case 4: {
             uint8_t triggers = kTriggerB;  // gun B is not plugged in
-            if (!machine_.input().left) triggers |= kTriggerA;
+            if (!machine_.input().GunTrigger()) triggers |= kTriggerA;
             return uint8_t((control_ & ~(kTriggerA | kTriggerB)) | triggers);
         }
         case 5: return uint8_t((control_ & 0x3F) | (lightSeen_ ? kStatusLight : 0));

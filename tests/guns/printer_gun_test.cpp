@@ -117,3 +117,12 @@ TEST_F(PrinterGunTest, SecondInputShootsAtItsCornerAndWinsOverAPullOfTheSamePoll
     EXPECT_EQ(GunTrigger(&x, &y), 0);
     EXPECT_EQ(GunWeaponDown(), 0);
 }
+
+TEST_F(PrinterGunTest, HostRightButtonIsAPullAimedOffTheScreen) {
+    DetectAndCalibrate();
+    Aim(100, 100);
+    machine_.input().right = true;
+    int16_t x, y;
+    EXPECT_EQ(GunTrigger(&x, &y), 0);
+    EXPECT_EQ(GunWeaponDown(), 1);
+}
