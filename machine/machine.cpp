@@ -91,6 +91,7 @@ uint8_t Machine::In(uint16_t port) {
 void Machine::Out(uint16_t port, uint8_t value) {
     Charge(kPortCost);
     if (PortDevice* device = ports_[port]) device->Write(port, value);
+    ScheduleChanged();
     // An unmask or an end-of-interrupt may let a waiting request in right after the write.
     InterruptWindow();
 }
@@ -102,16 +103,24 @@ void Machine::OutW(uint16_t port, uint16_t value) {
 
 // --- Timed devices -----------------------------------------------------------------------------
 
-void Machine::AddTimedDevice(TimedDevice* device) { timed_.push_back(device); }
+void Machine::AddTimedDevice(TimedDevice* device) {
+    timed_.push_back(device);
+    ScheduleChanged();
+}
 
 void Machine::RemoveTimedDevice(TimedDevice* device) {
     timed_.erase(std::remove(timed_.begin(), timed_.end(), device), timed_.end());
+    ScheduleChanged();
 }
 
-Nanoseconds Machine::NextEventTime() const {
-    Nanoseconds next = kNever;
-    for (const TimedDevice* d : timed_) next = std::min(next, d->NextEvent());
-    return next;
+// Asked at every port access; the scan of the devices runs only after a change.
+Nanoseconds Machine::NextEventTime() {
+    if (!nextEventKnown_) {
+        nextEvent_ = kNever;
+        for (const TimedDevice* d : timed_) nextEvent_ = std::min(nextEvent_, d->NextEvent());
+        nextEventKnown_ = true;
+    }
+    return nextEvent_;
 }
 
 void Machine::RunDueEvents() {
@@ -127,6 +136,7 @@ void Machine::RunDueEvents() {
             }
         }
     }
+    ScheduleChanged();
 }
 
 // --- Interrupt flag and delivery -----------------------------------------------------------------
@@ -165,6 +175,7 @@ void Machine::CallFar(FarPtr address, Regs& regs) {
     // Copy: the handler may register others, which can move the table.
     Handler h = handlers_[index].handler;
     h(regs);
+    ScheduleChanged();  // a driver's service may start or stop a device's timing
 }
 
 void Machine::SoftwareInterrupt(uint8_t vector, Regs& regs) {

@@ -82,6 +82,10 @@ public:
     // --- Devices driven by time ------------------------------------------------------------
     void AddTimedDevice(TimedDevice* device);
     void RemoveTimedDevice(TimedDevice* device);
+    // The machine keeps the earliest device event until something may have moved it: a port
+    // write, a handler, a device event. A device whose schedule changes any other way (a
+    // host or test calling it directly) says so here.
+    void ScheduleChanged() { nextEventKnown_ = false; }
     // Owns a device that was made for this machine (VGA, sound card, ...); kept until the end.
     template <typename T, typename... Args>
     T& Own(Args&&... args) {
@@ -157,7 +161,7 @@ private:
         std::string name;
     };
 
-    Nanoseconds NextEventTime() const;
+    Nanoseconds NextEventTime();
     void RunDueEvents();
     void PaceToHost();
     void DeliverInterrupt(uint8_t vector);
@@ -167,6 +171,8 @@ private:
     HostInput input_;
     std::array<PortDevice*, 65536> ports_{};
     std::vector<TimedDevice*> timed_;
+    Nanoseconds nextEvent_ = kNever;
+    bool nextEventKnown_ = false;
     std::vector<std::unique_ptr<OwnedBase>> owned_;
     std::vector<RegisteredHandler> handlers_;
     std::map<void (*)(), FarPtr> functionAddresses_;
