@@ -28,6 +28,7 @@ namespace host {
 namespace {
 
 std::FILE* gTraceFile = nullptr;
+std::FILE* gCom1File = nullptr;  // --com1: what the game sends to the first serial port
 WavWriter* gAudioOut = nullptr;
 
 // Runs after the game's own exit handlers (it is registered before the game starts), so
@@ -129,6 +130,15 @@ std::string OpenTrace(const std::string& name) {
     return gTraceFile ? "" : "--trace " + name + ": cannot write: " + std::strerror(errno);
 }
 
+std::string OpenCom1(const std::string& name) {
+    if (name.empty()) return "";
+    gCom1File = std::fopen(name.c_str(), "wb");
+    return gCom1File ? "" : "--com1 " + name + ": cannot write: " + std::strerror(errno);
+}
+
+// After the game's exit handlers, which may still send.
+void CloseCom1() { std::fclose(gCom1File); }
+
 void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
                   const GameEntry& game, const FrontEnd& front, const char* program) {
     machine::StandardPcConfig config;
@@ -136,6 +146,7 @@ void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
     config.machine.freeConventionalKb = options.memKb;
     config.machine.gameDir = options.dir;
     config.soundBlaster = SoundCard(options, front.sink);
+    if (gCom1File) config.com1.sink = [](uint8_t byte) { std::fputc(byte, gCom1File); };
     machine::Machine& pc = machine::BuildStandardPc(config);
     for (const MountOption& mount : options.mounts) pc.dos().Mount(mount.drive, mount.dir);
     if (options.seed) pc.dos().SetTimeOfDay(*options.seed);
@@ -147,6 +158,7 @@ void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
     machine::SetTraceSink(gTraceFile);
     std::atexit(CloseTrace);
     if (gAudioOut) std::atexit(CloseAudioOut);
+    if (gCom1File) std::atexit(CloseCom1);
     CatchInterruptKey();
 }
 
@@ -167,6 +179,8 @@ int RunGameProgram(int argc, char** argv, const GameEntry& game) {
     if (std::string error = OpenTrace(line.options.traceFile); !error.empty())
         return Refuse(program, error);
     if (std::string error = OpenAudioOut(line.options.audioOut); !error.empty())
+        return Refuse(program, error);
+    if (std::string error = OpenCom1(line.options.com1File); !error.empty())
         return Refuse(program, error);
 
     FrontEnd front;

@@ -164,6 +164,8 @@ const OptionRow kOptionTable[] = {
      [](HostOptions& o, const char* v) { o.scriptFile = v; return std::string(); }},
     {"--trace", "FILE", "write the trace to FILE (\"-\": standard error)",
      [](HostOptions& o, const char* v) { o.traceFile = v; return std::string(); }},
+    {"--com1", "FILE", "write what the game sends to the first serial port to FILE",
+     [](HostOptions& o, const char* v) { o.com1File = v; return std::string(); }},
     {"--mount", "X=DIR", "drive X of the emulated DOS is DIR (may be repeated)", SetMount},
     {"--mem", "KB", "free conventional memory when the game starts (default 600)", SetMem},
     {"--sb", "A220,I7,D1", "the Sound Blaster's base port, IRQ and DMA channel", SetSoundCard},

@@ -43,6 +43,7 @@ struct HostOptions {
     std::optional<uint32_t> untilMs;  // end the program at this virtual time
     std::string scriptFile;
     std::string traceFile;  // "-" for standard error
+    std::string com1File;   // where the first serial port's output goes; empty: nowhere
     std::vector<MountOption> mounts;
     uint32_t memKb = 600;  // free conventional memory
     SoundCardOption soundCard;

@@ -1,0 +1,131 @@
+// guncal and the games played with the two light guns, run as programs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "tests/support/program_run.h"
+
+namespace {
+
+using test_support::ProgramResult;
+using test_support::RunProgram;
+using test_support::TempDir;
+
+void CopySample(const TempDir& dir) {
+    std::string sample = std::string(DUSK_BIN_DIR) + "/../sample/game1";
+    for (const auto& entry : std::filesystem::directory_iterator(sample))
+        std::filesystem::copy_file(entry.path(), dir.path() / entry.path().filename());
+}
+
+// The sample's configuration with another device letter.
+void UseDevice(const TempDir& dir, char letter) {
+    std::string config = dir.Read("DUSKRA.CFG");
+    size_t device = config.find("\r\nM\r\n");
+    ASSERT_NE(device, std::string::npos);
+    config[device + 2] = letter;
+    dir.Write("DUSKRA.CFG", config);
+}
+
+int Count(const std::string& text, const std::regex& pattern) {
+    return int(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern),
+                             std::sregex_iterator()));
+}
+
+TEST(Guncal, AutomaticGunCalibrationWritesGunCfg) {
+    TempDir dir;
+    ProgramResult r = RunProgram("guncal", dir, {"gun", "--auto"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string config = dir.Read("GUN.CFG");
+    EXPECT_EQ(config.rfind("TotalGuns=1\r\nPort=0x378\r\ndelay_for_first1=-", 0), 0u) << config;
+    EXPECT_NE(config.find("scan_width1=631.99"), std::string::npos) << config;
+}
+
+TEST(Guncal, AutomaticBoardCalibrationCentresTheShot) {
+    TempDir dir;
+    ProgramResult r = RunProgram("guncal", dir, {"board", "--auto"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // A shot at the middle read 2 pixels right with the default x offset of 18: a tic is 4.
+    EXPECT_EQ(dir.Read("lightgun.cal"),
+              "x offset A: 20\r\ny offset A: 1\r\nx offset B: 18\r\ny offset B: 1\r\n"
+              "gun polarity: 1\r\nIRQ number: 5\r\naddress block: 4\r\n");
+}
+
+TEST(Guncal, ReportGoesToStandardOutputOrThroughCom1ToAFile) {
+    TempDir dir;
+    ProgramResult r = RunProgram("guncal", dir, {"report"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("tl: 35\nbl: 447\nlines per char: 8 \n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("x min: 0\tx max: 320\ny min: 0\ty max: 192\n"), std::string::npos);
+    EXPECT_NE(r.err.find("defaults"), std::string::npos);
+
+    ProgramResult serial =
+        RunProgram("guncal", dir, {"--com1", dir.File("com1.txt"), "report", "serial"});
+    EXPECT_EQ(serial.status, 0) << serial.err;
+    EXPECT_EQ(serial.out, "");
+    EXPECT_EQ(dir.Read("com1.txt").rfind("tl: 35\n\rbl: 447\n\r", 0), 0u);
+}
+
+TEST(Guncal, UnknownTaskGivesTheUsage) {
+    TempDir dir;
+    ProgramResult r = RunProgram("guncal", dir, {"frob"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("Usage: guncal gun|board|report"), std::string::npos);
+}
+
+// The sample's second scene opens at about 4 s; an outlaw stands at 65..132 x 91..129 for its
+// first second.
+const char kShotsAtTheTarget[] =
+    "4300 move 100 110\n4300 press left\n4350 release left\n6000 quit\n";
+
+TEST(GunPlay, PrinterPortGunHitsTheTarget) {
+    TempDir dir;
+    CopySample(dir);
+    ASSERT_EQ(RunProgram("guncal", dir, {"gun", "--auto"}).status, 0);
+    UseDevice(dir, 'G');
+    ProgramResult r = RunProgram("game1", dir, {}, kShotsAtTheTarget);
+    EXPECT_EQ(Count(r.trace, std::regex(R"(shot (99|100|101) (109|110|111) zone out0)")), 1)
+        << r.trace << r.out;
+}
+
+TEST(GunPlay, LightGunBoardHitsTheTarget) {
+    TempDir dir;
+    CopySample(dir);
+    ASSERT_EQ(RunProgram("guncal", dir, {"board", "--auto"}).status, 0);
+    UseDevice(dir, 'L');
+    ProgramResult r = RunProgram("game1", dir, {}, kShotsAtTheTarget);
+    EXPECT_EQ(Count(r.trace, std::regex(R"(shot (98|99|100|101|102) 110 zone out0)")), 1)
+        << r.trace << r.out;
+}
+
+// In the first scene: six shots empty the gun; a pull aimed off the screen loads it again.
+std::string EmptyReloadShoot() {
+    std::string script;
+    for (int i = 0; i < 7; ++i) {
+        int ms = 1200 + i * 250;
+        script += std::to_string(ms) + " move 200 60\n" + std::to_string(ms) + " press left\n" +
+                  std::to_string(ms + 120) + " release left\n";
+    }
+    script += "3000 press right\n3120 release right\n";
+    script += "3400 move 200 60\n3400 press left\n3520 release left\n3800 quit\n";
+    return script;
+}
+
+TEST(GunPlay, PullAimedOffTheScreenReloadsEitherGun) {
+    for (char device : {'G', 'L'}) {
+        TempDir dir;
+        CopySample(dir);
+        ASSERT_EQ(RunProgram("guncal", dir, {device == 'G' ? "gun" : "board", "--auto"}).status, 0);
+        UseDevice(dir, device);
+        ProgramResult r = RunProgram("game1", dir, {}, EmptyReloadShoot());
+        std::regex shot(R"(\d+ shot \d+ \d+ (\w+))");
+        std::string kinds;
+        for (auto it = std::sregex_iterator(r.trace.begin(), r.trace.end(), shot);
+             it != std::sregex_iterator(); ++it)
+            kinds += (*it)[1].str() + " ";
+        EXPECT_EQ(kinds, "miss miss miss miss miss miss empty miss ") << device << "\n" << r.trace;
+    }
+}
+
+}  // namespace
