@@ -1,6 +1,7 @@
 #include "input/gun_config.h"
 
 #include "draw/palette_registers.h"
+#include "input/gun_calibration.h"
 #include "input/printer_gun.h"
 #include "shell/run_flags.h"
 #include "tests/guns/gun_fixture.h"
@@ -76,8 +77,7 @@ TEST_F(GunConfigTest, GunStartIsReadyWithACalibratedGun) {
 using GunStartDeathTest = GunTest;
 
 TEST_F(GunStartDeathTest, GunStartEndsTheProgramWithoutAConfig) {
-    EXPECT_EXIT(GunStart(), ::testing::ExitedWithCode(1),
-                "") ;
+    EXPECT_EXIT(GunStart(), ::testing::ExitedWithCode(1), "");
 }
 
 class NoGunBoxDeathTest : public GunTest {
@@ -90,4 +90,12 @@ TEST_F(NoGunBoxDeathTest, GunStartEndsTheProgramWhenNoBoxAnswers) {
                "TotalGuns=1\nPort=0x378\ndelay_for_first1=-5\nscan_width1=640\nwrap_val1=0\n");
     EXPECT_EQ(GunDetect(), 0);
     EXPECT_EXIT(GunStart(), ::testing::ExitedWithCode(1), "");
+}
+
+TEST_F(NoGunBoxDeathTest, CalibrationGivesUpWhenNoBoxAnswers) {
+    gunsPresent = 1;
+    machine::Nanoseconds start = Now();
+    EXPECT_EQ(GunCalibrate(15, 10, 0), -1);
+    EXPECT_EQ(GunCalibrateAll(), -1);
+    EXPECT_LT(Now() - start, machine::kSecond);
 }
