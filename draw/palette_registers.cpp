@@ -19,10 +19,6 @@ constexpr uint8_t kFullWhite = 63;
 constexpr int kDacBytes = 256 * 3;
 
 constexpr uint16_t kFlashStripOffset = 0xFC00;
-constexpr uint8_t kCrtcStartHigh = 0x0C;
-constexpr uint8_t kCrtcOffset = 0x13;
-constexpr uint8_t kStripStartHigh = 0x3F;  // 3F00h x 4 = FC00h
-constexpr uint8_t kPictureOffset = 0x28;   // 320 pixels a row
 // About a second of ISA reads: far beyond the 14 ms between two retraces.
 constexpr uint32_t kRetraceWaitReads = 1000000;
 

@@ -30,3 +30,9 @@ void FlashOff();
 
 // One CRTC register written as a single 16-bit write to 3D4h: index low, value high.
 void WriteCrtc(uint8_t index, uint8_t value);
+
+// The registers and values of the bright frame.
+constexpr uint8_t kCrtcStartHigh = 0x0C;
+constexpr uint8_t kCrtcOffset = 0x13;
+constexpr uint8_t kStripStartHigh = 0x3F;  // 3F00h x 4 = FC00h
+constexpr uint8_t kPictureOffset = 0x28;   // 320 pixels a row

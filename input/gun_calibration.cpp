@@ -19,7 +19,6 @@ constexpr int16_t kMarkerMaxX = 303;
 constexpr int16_t kMarkerMaxY = 198;
 constexpr int16_t kTextColour = 15;
 constexpr double kScanLinesBetweenMarkers = 396.0;
-constexpr double kCountWrap = 262143.0;
 
 // Prints at a text cell of the graphics screen, as the BIOS console would.
 void PrintAt(int column, int row, const char* text) {
@@ -74,7 +73,7 @@ int16_t GunCalibrate(uint8_t colour, int16_t samples, int16_t g) {
     GunConstants& k = gunConstants[g];
     k.delay_for_first = -a;
     k.wrap_val = a > c ? c + 100.0 : 0;
-    k.scan_width = k.wrap_val > b ? b - a + kCountWrap : b - a;
+    k.scan_width = k.wrap_val > b ? b - a + kGunCountWrap : b - a;
     k.scan_width = k.scan_width / kScanLinesBetweenMarkers;
     k.x_scale = 400.0 / k.scan_width;
     return 0;

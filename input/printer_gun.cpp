@@ -23,11 +23,6 @@ constexpr uint8_t kTriggerEdge = 0x80;
 constexpr uint8_t kSecondInputEdge = 0x10;
 constexpr uint8_t kGun1Data = 0x20;
 constexpr uint8_t kGun2Data = 0x08;
-constexpr uint8_t kCrtcStartHigh = 0x0C;
-constexpr uint8_t kCrtcOffset = 0x13;
-constexpr uint8_t kPictureOffset = 0x28;
-constexpr uint8_t kStripStartHigh = 0x3F;
-constexpr double kCountWrap = 262143.0;  // one short of 2^18, as the box's counts are read
 
 // The shot positions the play area accepts, and where the box's second input shoots.
 constexpr int16_t kMinX = 20, kMaxX = 300, kMinY = 10, kMaxY = 195;
@@ -86,7 +81,7 @@ GunPositions GunPosition(uint8_t flash) {
         if (c == 0 || !(gunsPresent & (1 << g)) || k.scan_width == 0) continue;
         double t = c;
         // The count wrapped during the frame.
-        if (t < k.wrap_val) t += kCountWrap;
+        if (t < k.wrap_val) t += kGunCountWrap;
         t += k.delay_for_first;
         uint32_t line = uint32_t(int64_t(t / k.scan_width));
         double frac = t - double(line) * k.scan_width;

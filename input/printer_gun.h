@@ -23,6 +23,9 @@ struct GunConstants {
 };
 extern GunConstants gunConstants[2];
 
+// A count that wrapped during the frame is read with this added: one short of 2^18, as the
+// box's counts are unwrapped.
+constexpr double kGunCountWrap = 262143.0;
 constexpr int kGunBytes = 10;  // b0..b4 of gun 1, b5..b9 of gun 2
 constexpr uint8_t kGunIdentification = 0x9A;
 
