@@ -1,6 +1,7 @@
 #include "script/scene_parser.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -182,7 +183,11 @@ void ParseZone(Parser& p, NameIndex<Zone>& index) {
     Zone* zone = ZoneNamed(p, index);
     zone->firstFrame = uint32_t(GetInt(&p.stream));
     zone->lastFrame = uint32_t(GetInt(&p.stream));
-    zone->rects = nullptr;
+    // A zone defined again drops the rectangles of its earlier block; nothing else holds them.
+    while (NZone* rect = zone->rects) {
+        zone->rects = rect->next;
+        std::free(rect);
+    }
     zone->next = nullptr;
     for (;;) {
         switch (LookupKeyword(&p.stream, p.token, kZoneKeywords)) {
@@ -208,8 +213,12 @@ void ParseZone(Parser& p, NameIndex<Zone>& index) {
     }
 }
 
-// A SCENE block defines the scene afresh, even when an earlier block defined it.
+// A SCENE block defines the scene afresh, even when an earlier block defined it; the text
+// arguments of the earlier block belong to nobody else.
 void ResetScene(Scene* scene) {
+    std::free(scene->preopData.text);
+    std::free(scene->insopData.text);
+    for (ScriptValue& value : scene->data) std::free(value.text);
     scene->zones = nullptr;
     scene->next = nullptr;
     scene->preop = DefaultOp(kOpTables.preop, "Couldn't find preops default : line %d\n");
