@@ -1,9 +1,16 @@
 // The second game's forms of the ops both games share.
+#include <vector>
+
+#include "draw/run_list.h"
+#include "rules/menu_ops.h"
+#include "rules/op_assets.h"
 #include "rules/pick_fresh.h"
 #include "rules/standard_ops.h"
 #include "rules/game_vars.h"
+#include "rules/state_file.h"
 #include "runner/runner_globals.h"
 #include "tests/runner/runner_fixture.h"
+#include "tests/support/run_lists.h"
 
 using namespace test_support;
 
@@ -76,6 +83,41 @@ TEST_F(SecondGameOps, ShootoutKeepsTheGunEmptyBeforeTheDraw) {
     InsopDoShootout(scene_, 20);
     TakeAwayStaleShootout();
     EXPECT_EQ(holsterShown, 0);
+}
+
+// The load item takes away the picture of a shoot-out armed now when the loaded game has none
+// armed, and leaves it when the loaded game is in the same wait for the draw.
+TEST_F(SecondGameOps, LoadItemTakesAwayAShootoutPictureTheLoadedGameHasNot) {
+    uint8_t* screen = machine::HostPtr(machine::FarPtr{0xA000, 0});
+    uint8_t& panel = screen[190 * 320 + 55];
+    std::vector<uint8_t> picture = Block(3, 1, 77);
+    std::vector<uint8_t> save(RunListSaveSize(picture.data()));
+    shootoutPictures[0] = picture.data();
+    shootoutSave = save.data();
+    shootoutSaveSize = uint32_t(save.size());
+    static char text[] = "#20to40";
+    scene_->preopData.text = text;
+    for (int16_t savedInShootout : {0, 1}) {
+        IN_SHOOTOUT = savedInShootout;
+        ASSERT_EQ(WriteState(kStateFileName), 0);
+        panel = 5;
+        PreopShootout(scene_);
+        ASSERT_EQ(panel, 77);
+        RecthitLoadGame(nullptr, nullptr);
+        EXPECT_EQ(IN_SHOOTOUT, savedInShootout);
+        EXPECT_EQ(panel, savedInShootout ? 77 : 5) << savedInShootout;
+        EXPECT_EQ(holsterShown, savedInShootout) << savedInShootout;
+    }
+    // Once taken away, the picture is not put back again by a later load.
+    IN_SHOOTOUT = 0;
+    ASSERT_EQ(WriteState(kStateFileName), 0);
+    RecthitLoadGame(nullptr, nullptr);
+    panel = 33;
+    RecthitLoadGame(nullptr, nullptr);
+    EXPECT_EQ(panel, 33);
+    shootoutPictures[0] = nullptr;
+    shootoutSave = nullptr;
+    shootoutSaveSize = 0;
 }
 
 TEST_F(SecondGameOps, SkullGivesTwelveShotsAndAThousandPoints) {
