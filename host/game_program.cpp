@@ -53,11 +53,10 @@ std::string OpenAudioOut(const std::string& name) {
     return error.empty() ? "" : "--audio-out " + name + ": " + error;
 }
 
-machine::SoundBlasterConfig SoundCard(const HostOptions& options, machine::SoundSink* device) {
+machine::SoundBlasterConfig SoundCard(const HostOptions& options) {
     machine::SoundBlasterConfig card;
     card.present = options.soundCard.present;
     card.wiring = {options.soundCard.port, options.soundCard.irq, options.soundCard.dma};
-    card.sink = BothSinks(gAudioOut, device);
     return card;
 }
 
@@ -145,7 +144,8 @@ void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
     config.machine.timeMode = options.speed;
     config.machine.freeConventionalKb = options.memKb;
     config.machine.gameDir = options.dir;
-    config.soundBlaster = SoundCard(options, front.sink);
+    config.machine.sound = BothSinks(gAudioOut, front.sink);
+    config.soundBlaster = SoundCard(options);
     if (gCom1File) config.com1.sink = [](uint8_t byte) { std::fputc(byte, gCom1File); };
     machine::Machine& pc = machine::BuildStandardPc(config);
     for (const MountOption& mount : options.mounts) pc.dos().Mount(mount.drive, mount.dir);

@@ -171,7 +171,7 @@ const OptionRow kOptionTable[] = {
     {"--sb", "A220,I7,D1", "the Sound Blaster's base port, IRQ and DMA channel", SetSoundCard},
     {"--no-sb", nullptr, "a machine without a sound card",
      [](HostOptions& o, const char*) { o.soundCard.present = false; return std::string(); }},
-    {"--audio-out", "FILE.wav", "write the sound card's output to FILE.wav",
+    {"--audio-out", "FILE.wav", "write the sound card and the speaker to FILE.wav",
      [](HostOptions& o, const char* v) { o.audioOut = v; return std::string(); }},
     {"--scale", "N", "window pixels per picture pixel (default: the largest that fits)",
      SetScale},

@@ -47,7 +47,7 @@ struct HostOptions {
     std::vector<MountOption> mounts;
     uint32_t memKb = 600;  // free conventional memory
     SoundCardOption soundCard;
-    std::string audioOut;  // WAV file of the card's output
+    std::string audioOut;  // WAV file of the card and the speaker
     // The window.
     uint32_t scale = 0;  // window pixels per picture pixel; 0: the largest that fits
     Aspect aspect = Aspect::k4x3;

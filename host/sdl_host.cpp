@@ -8,7 +8,6 @@
 #include "host/interrupt_key.h"
 #include "host/stdout_tee.h"
 #include "machine/keyboard.h"
-#include "machine/pit.h"
 #include "machine/vga.h"
 
 namespace host {
@@ -75,7 +74,7 @@ void SdlHost::OnRetrace() {
         window_->Present(frame);
         if (recorder_) recorder_->Present(frame, machine_->Now());
     }
-    if (sound_) sound_->Update(machine_->Now(), machine_->pit().SpeakerFrequency());
+    if (sound_) sound_->Update(machine_->Now());
     ApplyHeldReleases();
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);

@@ -26,7 +26,7 @@ public:
                                          std::string* error);
     ~SdlHost() override;
 
-    // Where the card's output goes; null when there is no sound.
+    // Where the machine's sound goes; null when there is no sound device.
     machine::SoundSink* soundSink() { return sound_ ? &sound_->sink() : nullptr; }
     // The machine has been built; `recorder` may be null.
     void Attach(machine::Machine& machine, FrameRecorder* recorder);

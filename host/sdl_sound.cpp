@@ -54,8 +54,7 @@ void SdlSound::Callback(void* self, Uint8* stream, int bytes) {
                                              size_t(bytes) / sizeof(int16_t));
 }
 
-void SdlSound::Update(machine::Nanoseconds now, double speakerHz) {
-    mixer_->SetSpeakerTone(speakerHz);
+void SdlSound::Update(machine::Nanoseconds now) {
     chunk_.clear();
     mixer_->RenderUntil(now - kRenderBehind, chunk_);
     size_t room = maxQueued_ > ring_->Queued() ? maxQueued_ - ring_->Queued() : 0;

@@ -24,7 +24,7 @@ public:
 
     machine::SoundSink& sink() { return *mixer_; }
     // Everything the machine sounded up to virtual time `now` goes to the device.
-    void Update(machine::Nanoseconds now, double speakerHz);
+    void Update(machine::Nanoseconds now);
 
 private:
     SdlSound() = default;

@@ -7,7 +7,8 @@ namespace host {
 
 namespace {
 
-constexpr float kCardShare = 0.8f, kSpeakerShare = 0.2f;
+// Room for the speaker's wave on top of the card's full scale.
+constexpr float kHeadroom = 0.8f;
 constexpr double kFadeSeconds = 0.004;  // the glide to silence after the card's last sample
 
 }  // namespace
@@ -43,17 +44,10 @@ float SoundMixer::CardLevel(machine::Nanoseconds t) {
     return level_;
 }
 
-float SoundMixer::SpeakerLevel() {
-    if (speakerHz_ <= 0) return 0;
-    speakerPhase_ += speakerHz_ / rate_;
-    speakerPhase_ -= std::floor(speakerPhase_);
-    return speakerPhase_ < 0.5 ? 1.0f : -1.0f;
-}
-
 void SoundMixer::RenderUntil(machine::Nanoseconds until, std::vector<int16_t>& out) {
     for (; OutputTime(nextIndex_) < until; ++nextIndex_) {
         machine::Nanoseconds t = OutputTime(nextIndex_);
-        float mixed = (kCardShare * CardLevel(t) + kSpeakerShare * SpeakerLevel()) * gain_;
+        float mixed = kHeadroom * speaker_.Mix(CardLevel(t), t) * gain_;
         out.push_back(int16_t(std::lround(std::clamp(mixed, -1.0f, 1.0f) * 32767.0f)));
     }
 }

@@ -1,12 +1,13 @@
 // The sound as the host plays it: the card's 8-bit samples, each at its own virtual time,
 // resampled to the device's rate by linear interpolation, with the PC speaker's square wave
-// mixed in and the volume applied. When the card stops sending, the level glides to zero in
-// a few milliseconds, so the end of the game's sound makes no click.
+// mixed in (speaker_wave.h) and the volume applied. When the card stops sending, the level
+// glides to zero in a few milliseconds, so the end of the game's sound makes no click.
 #pragma once
 #include <cstdint>
 #include <deque>
 #include <vector>
 
+#include "host/speaker_wave.h"
 #include "machine/sound_sink.h"
 #include "machine/types.h"
 
@@ -18,9 +19,9 @@ public:
     SoundMixer(int deviceRate, uint32_t volume);
 
     void Sample(machine::Nanoseconds at, uint8_t value, machine::Nanoseconds period) override;
-
-    // The speaker's tone from now on (0: silent).
-    void SetSpeakerTone(double hz) { speakerHz_ = hz; }
+    void Speaker(machine::Nanoseconds at, double frequencyHz) override {
+        speaker_.Change(at, frequencyHz);
+    }
 
     // Appends the device's samples from the last call's end up to virtual time `until`.
     void RenderUntil(machine::Nanoseconds until, std::vector<int16_t>& out);
@@ -35,15 +36,13 @@ private:
     };
     machine::Nanoseconds OutputTime(int64_t index) const;
     float CardLevel(machine::Nanoseconds t);
-    float SpeakerLevel();
 
     int rate_;
     float gain_;
     std::deque<CardSample> card_;
     int64_t nextIndex_ = 0;  // device sample number of the next output
     float level_ = 0;        // the card's last level, -1..1
-    double speakerHz_ = 0;
-    double speakerPhase_ = 0;  // 0..1 through the square wave's period
+    SpeakerWave speaker_;
 };
 
 }  // namespace host

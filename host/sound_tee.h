@@ -1,4 +1,4 @@
-// The card's output to two places at once: the sound device and the --audio-out file.
+// The machine's sound to two places at once: the sound device and the --audio-out file.
 #pragma once
 #include "machine/sound_sink.h"
 
@@ -12,13 +12,17 @@ public:
         first_.Sample(at, value, period);
         second_.Sample(at, value, period);
     }
+    void Speaker(machine::Nanoseconds at, double frequencyHz) override {
+        first_.Speaker(at, frequencyHz);
+        second_.Speaker(at, frequencyHz);
+    }
 
 private:
     machine::SoundSink& first_;
     machine::SoundSink& second_;
 };
 
-// Where the card's output goes when it may go to either or both (each may be null); a tee
+// Where the machine's sound goes when it may go to either or both (each may be null); a tee
 // made here is kept to the end of the process.
 inline machine::SoundSink* BothSinks(machine::SoundSink* first, machine::SoundSink* second) {
     if (!first) return second;

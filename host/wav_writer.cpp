@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 namespace host {
 
 namespace {
 
-constexpr uint8_t kSilence = 0x80;
 constexpr uint32_t kHeaderBytes = 44;
+// The file's rate when only the speaker sounds.
+constexpr machine::Nanoseconds kSpeakerOnlyPeriod = machine::kSecond / 11025;
 // A RIFF file counts its size in 32 bits.
 constexpr uint64_t kMostSamples = 0xFFFFFFFFu - kHeaderBytes;
 
@@ -57,15 +59,23 @@ void WavWriter::WriteHeader() {
     std::fseek(file_, 0, SEEK_END);
 }
 
+uint64_t WavWriter::IndexAt(machine::Nanoseconds at) const {
+    return uint64_t(std::max<machine::Nanoseconds>(at, 0) + period_ / 2) / uint64_t(period_);
+}
+
+// The card's byte comes back unchanged while the speaker is silent.
+uint8_t WavWriter::Mixed(float card, uint64_t index) {
+    float level = speaker_.Mix(card, machine::Nanoseconds(index) * period_);
+    return uint8_t(std::clamp(std::lround(128.0f + 128.0f * level), 0L, 255L));
+}
+
 void WavWriter::Pad(uint64_t untilIndex) {
-    static const auto kBlock = [] {
-        std::array<uint8_t, 4096> block;
-        block.fill(kSilence);
-        return block;
-    }();
+    std::array<uint8_t, 4096> block;
+    untilIndex = std::min(untilIndex, kMostSamples);
     while (written_ < untilIndex) {
-        uint64_t n = std::min<uint64_t>(untilIndex - written_, kBlock.size());
-        std::fwrite(kBlock.data(), 1, size_t(n), file_);
+        size_t n = size_t(std::min<uint64_t>(untilIndex - written_, block.size()));
+        for (size_t i = 0; i < n; ++i) block[i] = Mixed(0, written_ + i);
+        std::fwrite(block.data(), 1, n, file_);
         written_ += n;
     }
 }
@@ -73,15 +83,26 @@ void WavWriter::Pad(uint64_t untilIndex) {
 void WavWriter::Sample(machine::Nanoseconds at, uint8_t value, machine::Nanoseconds period) {
     if (!file_ || period <= 0) return;
     if (period_ == 0) period_ = period;
-    uint64_t index = uint64_t(std::max<machine::Nanoseconds>(at, 0) + period_ / 2) / uint64_t(period_);
+    uint64_t index = IndexAt(at);
     if (index >= kMostSamples || written_ >= kMostSamples) return;
     Pad(index);
-    std::fputc(value, file_);
+    std::fputc(Mixed((float(value) - 128.0f) / 128.0f, written_), file_);
     ++written_;
+}
+
+void WavWriter::Speaker(machine::Nanoseconds at, double frequencyHz) {
+    if (!file_) return;
+    speaker_.Change(at, frequencyHz);
+    speakerUntil_ = at;
+    if (period_) Pad(IndexAt(at));
 }
 
 std::string WavWriter::Close() {
     if (!file_) return "";
+    if (speakerUntil_) {
+        if (period_ == 0) period_ = kSpeakerOnlyPeriod;
+        Pad(IndexAt(*speakerUntil_));
+    }
     WriteHeader();
     bool failed = std::ferror(file_) != 0;
     failed |= std::fclose(file_) != 0;

@@ -1,11 +1,14 @@
-// Writes the sound card's output as a WAV file: 8-bit unsigned mono at the card's rate, the
+// Writes the machine's sound as a WAV file: 8-bit unsigned mono at the card's rate, the
 // silence between samples included, so that a sample's place in the file is its virtual
-// time since the machine started.
+// time since the machine started. The speaker's square wave is mixed in; when the card never
+// plays, the file runs at 11025 Hz for the speaker alone.
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "host/speaker_wave.h"
 #include "machine/sound_sink.h"
 
 namespace host {
@@ -21,10 +24,15 @@ public:
     std::string Open(const std::string& path);
     // The file keeps the rate of the first sample; every later one is placed by its time.
     void Sample(machine::Nanoseconds at, uint8_t value, machine::Nanoseconds period) override;
+    // The file reaches at least the time of the speaker's last change.
+    void Speaker(machine::Nanoseconds at, double frequencyHz) override;
     // Completes the header; gives what went wrong, or "".
     std::string Close();
 
 private:
+    uint64_t IndexAt(machine::Nanoseconds at) const;
+    uint8_t Mixed(float card, uint64_t index);
+    // Fills the file up to `untilIndex` with the speaker's wave over silence.
     void Pad(uint64_t untilIndex);
     void WriteHeader();
 
@@ -32,6 +40,9 @@ private:
     std::FILE* file_ = nullptr;
     machine::Nanoseconds period_ = 0;  // 0 until the first sample
     uint64_t written_ = 0;             // samples in the file, silence included
+    SpeakerWave speaker_;
+    // The speaker's last change; written up to once the file's rate is known.
+    std::optional<machine::Nanoseconds> speakerUntil_;
 };
 
 }  // namespace host

@@ -46,7 +46,9 @@ private:
 }  // namespace
 
 Machine::Machine(const MachineSettings& settings)
-    : timeMode_(settings.timeMode), hostStart_(std::chrono::steady_clock::now()) {
+    : timeMode_(settings.timeMode),
+      hostStart_(std::chrono::steady_clock::now()),
+      sound_(settings.sound) {
     gCurrent = this;
     pic_ = std::make_unique<Pic>();
     pit_ = std::make_unique<Pit>(*this);

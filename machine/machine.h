@@ -23,6 +23,7 @@ class Pit;
 class Bios;
 class Dos;
 class Keyboard;
+class SoundSink;
 class Vga;
 
 enum class TimeMode {
@@ -46,6 +47,8 @@ struct MachineSettings {
     TimeMode timeMode = TimeMode::kFast;
     uint32_t freeConventionalKb = 600;
     std::string gameDir = ".";
+    // Where the machine's sound goes: the card's samples and the speaker's tone (may be null).
+    SoundSink* sound = nullptr;
 };
 
 class Machine {
@@ -69,6 +72,7 @@ public:
     // The VGA card, when one is installed (null otherwise).
     Vga* vga() const { return vga_; }
     void AttachVga(Vga* vga) { vga_ = vga; }
+    SoundSink* soundSink() const { return sound_; }
 
     // --- I/O bus -------------------------------------------------------------------------
     // A port nobody claims reads FFh and ignores writes. Each access costs about 1 us of
@@ -199,6 +203,7 @@ private:
     std::unique_ptr<Keyboard> keyboard_;
     std::unique_ptr<TimedDevice> frameTimer_;
     Vga* vga_ = nullptr;
+    SoundSink* sound_;
 };
 
 }  // namespace machine

@@ -2,6 +2,7 @@
 
 #include "machine/machine.h"
 #include "machine/pic.h"
+#include "machine/sound_sink.h"
 
 namespace machine {
 
@@ -89,6 +90,7 @@ void Pit::LoadCount(int index, uint32_t value) {
     ch.running = true;
     ch.nullCount = true;
     if (index == 0) ScheduleIrq(ch.startTick + ch.reload);
+    if (index == 2) NoteSpeaker();
 }
 
 uint8_t Pit::Read(uint16_t port) {
@@ -130,6 +132,7 @@ void Pit::Write(uint16_t port, uint8_t value) {
     int64_t tick = TicksAt(machine_.Now());
     if (port == 0x61) {
         port61_ = value;
+        NoteSpeaker();
         return;
     }
     if (port == 0x43) {
@@ -158,6 +161,7 @@ void Pit::Write(uint16_t port, uint8_t value) {
         ch.readHigh = false;
         ch.countLatched = false;
         if (select == 0) ScheduleIrq(kNoIrq);
+        if (select == 2) NoteSpeaker();
         return;
     }
     if (port > 0x42) return;
@@ -200,6 +204,13 @@ void Pit::AdvanceTo(Nanoseconds now) {
         bool periodic = ch.mode == 2 || ch.mode == 3;
         ScheduleIrq(periodic ? nextIrqTick_ + ch.reload : kNoIrq);
     }
+}
+
+void Pit::NoteSpeaker() {
+    double hz = SpeakerFrequency();
+    if (hz == speakerHz_) return;
+    speakerHz_ = hz;
+    if (SoundSink* sink = machine_.soundSink()) sink->Speaker(machine_.Now(), hz);
 }
 
 double Pit::SpeakerFrequency() const {

@@ -25,7 +25,8 @@ public:
     static Nanoseconds TimeOfTick(int64_t tick);
 
     // Channel 2's tone as heard: its frequency in Hz when the gate and speaker data bits are
-    // both on and the channel runs a square wave, otherwise 0.
+    // both on and the channel runs a square wave, otherwise 0. Each change of it goes to the
+    // machine's sound sink with its time.
     double SpeakerFrequency() const;
 
 private:
@@ -51,6 +52,7 @@ private:
     void LatchCount(Channel& ch, int64_t tick);
     void LatchStatus(Channel& ch, int64_t tick);
     void LoadCount(int index, uint32_t value);
+    void NoteSpeaker();
 
     Machine& machine_;
     Channel channels_[3];
@@ -60,6 +62,7 @@ private:
     int64_t nextIrqTick_ = kNoIrq;
     Nanoseconds nextIrqTime_ = kNever;
     uint8_t port61_ = 0;
+    double speakerHz_ = 0;  // the tone the sink last heard of
 };
 
 }  // namespace machine

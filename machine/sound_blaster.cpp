@@ -223,7 +223,7 @@ SoundBlasterDsp* InstallSoundBlaster(Machine& machine, DmaController& dma,
     if (config.fm) machine.Own<FmChip>(machine, uint16_t(config.wiring.base + kFmIndex));
     if (!config.dsp) return nullptr;
     auto& dsp = machine.Own<SoundBlasterDsp>(machine, dma, config.wiring, config.dspIdentifies);
-    dsp.SetSink(config.sink);
+    dsp.SetSink(machine.soundSink());
     return &dsp;
 }
 

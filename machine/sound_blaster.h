@@ -28,7 +28,6 @@ struct SoundBlasterConfig {
     bool dsp = true;
     bool dspIdentifies = true;
     bool fm = true;
-    SoundSink* sink = nullptr;
 };
 
 class SoundBlasterDsp final : public PortDevice, public TimedDevice {

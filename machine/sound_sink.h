@@ -1,4 +1,5 @@
-// Where the sound card's output goes: the host plays it or writes it to a file.
+// Where the machine's sound goes, the card's samples and the speaker's tone: the host plays
+// it or writes it to a file.
 #pragma once
 #include <cstdint>
 
@@ -12,6 +13,9 @@ public:
     // One 8-bit unsigned mono sample leaves the card at virtual time `at`; `period` is the
     // card's sample period at that moment. Silence between samples is not sent.
     virtual void Sample(Nanoseconds at, uint8_t value, Nanoseconds period) = 0;
+    // From virtual time `at` the speaker sounds a square wave of `frequencyHz` (0: silent).
+    // Sent only when what it sounds changes; a sink that keeps only the card ignores it.
+    virtual void Speaker(Nanoseconds /*at*/, double /*frequencyHz*/) {}
 };
 
 }  // namespace machine

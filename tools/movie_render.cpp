@@ -77,7 +77,7 @@ void PlayThroughEngine(const RenderRequest& request, const FrameSink& sink) {
     machine::StandardPcConfig config;
     config.machine.timeMode = request.timeMode;
     config.machine.gameDir = dir;
-    config.soundBlaster.sink = request.sound;
+    config.machine.sound = request.sound;
     machine::Machine& m = machine::BuildStandardPc(config);
     // The sound card's settings as a game's configuration names the emulated card.
     const machine::DspWiring& card = config.soundBlaster.wiring;

@@ -15,7 +15,7 @@ struct RenderRequest {
     int16_t windowX = 56;
     int16_t bottomMargin = 32;
     machine::TimeMode timeMode = machine::TimeMode::kFast;
-    // A front end to play through (a window with sound): the card's output goes to `sound`,
+    // A front end to play through (a window with sound): the machine's sound goes to `sound`,
     // and `attach` joins the machine once it is built. Neither is needed.
     machine::SoundSink* sound = nullptr;
     std::function<void(machine::Machine&)> attach;

@@ -46,9 +46,9 @@ protected:
     static constexpr SoundSettings kConfigured = {0x220, 7, 1, 1};
 
     void Build(machine::SoundBlasterConfig card = {}, SoundSettings settings = kConfigured) {
-        card.sink = &out;
         machine::StandardPcConfig config;
         config.machine.timeMode = machine::TimeMode::kFast;
+        config.machine.sound = &out;
         config.soundBlaster = card;
         m = &machine::BuildStandardPc(config);
         soundSettings = settings;

@@ -33,7 +33,7 @@ protected:
         machine::StandardPcConfig config;
         config.machine.timeMode = machine::TimeMode::kFast;
         config.machine.gameDir = dir_.string();
-        config.soundBlaster.sink = &out;
+        config.machine.sound = &out;
         machine::BuildStandardPc(config);
         soundSettings = {0x220, 7, 1, 1};
     }

@@ -47,7 +47,7 @@ TEST(SoundMixer, VolumeScalesAndTheSpeakerToneIsASquareWaveOfItsFrequency) {
     SoundMixer loud(48000, 100), quiet(48000, 25);
     for (SoundMixer* m : {&loud, &quiet}) {
         Play(*m, 255, 11025, 0, 50 * kMillisecond);
-        m->SetSpeakerTone(1000);
+        m->Speaker(0, 1000);
     }
     std::vector<int16_t> a, b;
     loud.RenderUntil(kSecond, a);

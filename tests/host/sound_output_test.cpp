@@ -3,14 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "draw/speaker_tones.h"
 #include "host/host_options.h"
 #include "host/wav_writer.h"
+#include "machine/machine.h"
 #include "test_files.h"
 
 namespace host {
 namespace {
 
 using machine::kMicrosecond;
+using machine::kMillisecond;
 
 CommandLine Parse(std::vector<std::string> args) {
     args.insert(args.begin(), "game1");
@@ -79,6 +82,58 @@ TEST(WavWriter, SamplesArePlacedAtTheirTimeWithSilenceBetween) {
     EXPECT_EQ(file.substr(36, 4), "data");
     EXPECT_EQ(Le32(file, 40), 8u);
     EXPECT_EQ(file.substr(44), std::string("\x80\x80\x80\x10\x20\x80\x80\x30", 8));
+}
+
+TEST(WavWriter, TonePlayerOnAMachineWithoutACardIsASquareWaveAt11025Hz) {
+    testing::TempDir dir;
+    const std::string path = dir / "beep.wav";
+    {
+        WavWriter wav;
+        ASSERT_EQ(wav.Open(path), "");
+        machine::MachineSettings settings;
+        settings.timeMode = machine::TimeMode::kManual;
+        settings.sound = &wav;
+        machine::Machine m(settings);
+        const machine::Nanoseconds unit = 10 * kMillisecond;
+        m.AdvanceTo(100 * kMillisecond);
+        StartTones(kBeepTones);
+        while (currentTone) m.AdvanceTo(m.Now() + StepTones(&currentTone) * unit);
+        EXPECT_EQ(wav.Close(), "");
+    }
+    std::string file = testing::ReadFile(path);
+    ASSERT_GT(file.size(), 44u);
+    EXPECT_EQ(Le32(file, 24), 11025u);
+    const std::string data = file.substr(44);
+    // Silence for 100 ms, 50 ms of the tone at a quarter of full scale, and the file ends
+    // where the speaker went off.
+    EXPECT_EQ(data.find_first_not_of('\x80'), 1103u);
+    EXPECT_EQ(data.size(), 1654u);
+    int rises = 0;
+    for (size_t i = 1103; i < data.size(); ++i) {
+        ASSERT_TRUE(data[i] == '\xA0' || data[i] == '\x60') << i;
+        rises += i > 1103 && data[i - 1] == '\x60' && data[i] == '\xA0';
+    }
+    EXPECT_NEAR(rises, 44, 1);  // 880 Hz for 50 ms
+}
+
+TEST(WavWriter, SpeakerIsAddedToTheCardWhoseRateTheFileKeeps) {
+    testing::TempDir dir;
+    const std::string path = dir / "out.wav";
+    const machine::Nanoseconds period = 100 * kMicrosecond;
+    {
+        WavWriter wav;
+        ASSERT_EQ(wav.Open(path), "");
+        wav.Speaker(0, 1000);  // before the card's first sample: its rate is not yet known
+        wav.Sample(2 * period, 0x90, period);
+        wav.Sample(7 * period, 0x90, period);
+        wav.Speaker(8 * period, 0);
+        wav.Sample(9 * period, 0x90, period);
+        EXPECT_EQ(wav.Close(), "");
+    }
+    std::string file = testing::ReadFile(path);
+    EXPECT_EQ(Le32(file, 24), 10000u);
+    EXPECT_EQ(file.substr(44),
+              std::string("\xA0\xA0\xB0\xA0\xA0\x60\x60\x70\x80\x90", 10));
 }
 
 TEST(WavWriter, UnwritablePathIsReported) {

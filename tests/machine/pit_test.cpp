@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "machine/bios.h"
 #include "machine/pic.h"
+#include "machine/sound_sink.h"
 #include "tests/machine/machine_fixture.h"
 
 namespace machine::test {
@@ -142,6 +145,40 @@ TEST(Pit, SpeakerSoundsOnlyWithGateAndDataBitsAndSquareWave) {
     EXPECT_NEAR(m->pit().SpeakerFrequency(), 1000.15, 0.01);
     m->Out(0x61, uint8_t(m->In(0x61) & ~2));
     EXPECT_EQ(m->pit().SpeakerFrequency(), 0.0);
+}
+
+TEST(Pit, EachChangeOfTheSpeakerToneReachesTheSoundSinkOnceWithItsTime) {
+    struct Heard final : SoundSink {
+        void Sample(Nanoseconds, uint8_t, Nanoseconds) override {}
+        void Speaker(Nanoseconds at, double hz) override { tones.push_back({at, hz}); }
+        std::vector<std::pair<Nanoseconds, double>> tones;
+    } heard;
+    MachineSettings settings;
+    settings.timeMode = TimeMode::kManual;
+    settings.sound = &heard;
+    Machine m(settings);
+    auto load = [&](uint16_t divisor) {
+        m.Out(0x42, uint8_t(divisor));
+        m.Out(0x42, uint8_t(divisor >> 8));
+    };
+    m.Out(0x43, 0xB6);
+    load(1193);  // the gate is still shut: nothing is heard
+    m.AdvanceTo(m.Now() + kMillisecond);
+    m.Out(0x61, uint8_t(m.In(0x61) | 3));
+    const Nanoseconds on = m.Now();
+    m.Out(0x61, uint8_t(m.In(0x61) | 3));  // already on
+    m.AdvanceTo(m.Now() + kMillisecond);
+    m.Out(0x42, uint8_t(2386));  // half a count changes nothing yet
+    m.Out(0x42, uint8_t(2386 >> 8));
+    const Nanoseconds lower = m.Now();
+    m.Out(0x61, uint8_t(m.In(0x61) & ~3));
+    const Nanoseconds off = m.Now();
+    ASSERT_EQ(heard.tones.size(), 3u);
+    EXPECT_EQ(heard.tones[0].first, on);
+    EXPECT_NEAR(heard.tones[0].second, 1000.15, 0.01);
+    EXPECT_EQ(heard.tones[1].first, lower);
+    EXPECT_NEAR(heard.tones[1].second, 500.08, 0.01);
+    EXPECT_EQ(heard.tones[2], std::make_pair(off, 0.0));
 }
 
 }  // namespace
