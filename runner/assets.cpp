@@ -120,6 +120,7 @@ void LoadAssets(const char* libraryFile, const char* bufferFile) {
 
     AniArray gunFrames = LoadAni(AssetPath("gun.ani"));
     for (int i = 0; i < kGunPictureSlots; ++i) gunPictures[i] = AniFrame(gunFrames, i);
+    std::free(gunFrames);  // the frames stay; only the array of their starts goes
     auto* cursorBuffer =
         static_cast<uint8_t*>(AllocOrDie(kAssetLayout.cursorSaveBytes, "saveimage2"));
     SetCursorSaveBuffer(cursorBuffer, kAssetLayout.cursorSaveBytes);

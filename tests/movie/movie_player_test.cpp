@@ -42,7 +42,7 @@ TEST_F(MovieTest, StartedPlayerReportsItsMovieAndRefusesASecondStart) {
     EXPECT_EQ(info.width, 208);
     EXPECT_EQ(info.height, 160);
     EXPECT_EQ(info.rate, 3840);
-    EXPECT_EQ(info.frameCount, 3);
+    EXPECT_EQ(int32_t(info.frameCount), 3);  // a packed field: read it by value
     EXPECT_EQ(info.videoMode, 0x13);
     EXPECT_EQ(info.hasAudio, 0);
     EXPECT_EQ(MovieFrameStep, 2);

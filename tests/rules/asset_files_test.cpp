@@ -19,6 +19,12 @@ namespace {
 
 using test_support::TempDir;
 
+// A loaded animation is one block of frames behind an array of their starts.
+void FreeAni(AniArray frames) {
+    std::free(const_cast<uint8_t*>(frames[0]));
+    std::free(frames);
+}
+
 class AssetFilesTest : public ::testing::Test {
 protected:
     AssetFilesTest() : machine_(test_support::MachineOn(dir_)) {}
@@ -41,13 +47,13 @@ TEST_F(AssetFilesTest, AnAnimationWithoutPaletteKeepsTheTableAndItsRange) {
     EXPECT_EQ(paletteTable[3 * 40], 7);
     EXPECT_EQ(paletteLow, 255);
     EXPECT_EQ(paletteHigh, 0);
-    std::free(frames);
+    FreeAni(frames);
 }
 
 TEST_F(AssetFilesTest, PaletteEntriesAreKeptAsSixBitsAndWidenTheFadedRange) {
     PalettePart low{20, {252, 128, 4}};
     Write("a.ani", EncodeAni(low, {test_support::Block(2, 2, 20)}, 0));
-    std::free(LoadAni("a.ani"));
+    FreeAni(LoadAni("a.ani"));
     EXPECT_EQ(paletteTable[60], 63);
     EXPECT_EQ(paletteTable[61], 32);
     EXPECT_EQ(paletteTable[62], 1);
@@ -84,7 +90,7 @@ TEST_F(AssetFilesTest, SaveBufferFitsTheLargestFrame) {
     uint8_t* buffer = SaveForAni(frames, &size);
     EXPECT_EQ(size, 2u * (10 + 4) + 4 + 4);
     std::free(buffer);
-    std::free(frames);
+    FreeAni(frames);
 }
 
 TEST_F(AssetFilesTest, SoundsLoadWhole) {
