@@ -11,7 +11,7 @@
 #include "movie/decoder_table.h"
 #include "movie/frame_decoders.h"
 #include "movie/movie_player.h"
-#include "tools/movie_inspector.h"
+#include "tools/movie_report.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 CommandLine::CommandLine(const std::vector<std::string>& args,
-                         const std::vector<OptionSpec>& specs) {
+                         const std::vector<OptionShape>& shapes) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg.rfind("--", 0) != 0 || arg == "--") {
@@ -11,11 +11,11 @@ CommandLine::CommandLine(const std::vector<std::string>& args,
             continue;
         }
         std::string name = arg.substr(2);
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& s : specs)
-            if (name == s.name) spec = &s;
-        if (!spec) throw UsageError("unknown option " + arg);
-        if (!spec->takesValue) {
+        const OptionShape* shape = nullptr;
+        for (const OptionShape& s : shapes)
+            if (name == s.name) shape = &s;
+        if (!shape) throw UsageError("unknown option " + arg);
+        if (!shape->takesValue) {
             values_[name] = "";
             continue;
         }

@@ -12,15 +12,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct OptionSpec {
+struct OptionShape {
     const char* name;  // without the leading "--"
     bool takesValue;
 };
 
 class CommandLine {
 public:
-    // Throws UsageError for an option not in `specs` or one whose value is missing.
-    CommandLine(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs);
+    // Throws UsageError for an option not in `shapes` or one whose value is missing.
+    CommandLine(const std::vector<std::string>& args, const std::vector<OptionShape>& shapes);
 
     bool Has(const std::string& name) const { return values_.count(name) != 0; }
     std::optional<std::string> Value(const std::string& name) const;

@@ -2,7 +2,7 @@
 
 #include "command_line.h"
 #include "commands.h"
-#include "tools/movie_inspector.h"
+#include "tools/movie_report.h"
 
 namespace {
 

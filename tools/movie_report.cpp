@@ -1,4 +1,4 @@
-#include "tools/movie_inspector.h"
+#include "tools/movie_report.h"
 
 #include <cstdio>
 #include <cstring>
