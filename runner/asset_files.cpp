@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "draw/run_list.h"
@@ -107,6 +108,7 @@ AniArray LoadAni(const char* path) {
         starts[count] = p;
         p += bytes;
     }
+    if (count == 0) std::free(block);  // no frame will point into it
     auto frames = static_cast<AniArray>(
         AllocOrDie(uint16_t((count + 1) * sizeof(const uint8_t*)), "AniArray"));
     std::copy(starts, starts + count, frames);
