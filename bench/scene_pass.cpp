@@ -20,6 +20,7 @@
 #include "runner/runner_globals.h"
 #include "runner/scene_loop.h"
 #include "script/scene_records.h"
+#include "tests/support/default_scene.h"
 #include "tools/movie_writer.h"
 
 namespace {
@@ -75,13 +76,7 @@ void BM_ScenePassWithNoFrameDue(benchmark::State& state) {
     scene.firstFrame = 1;
     scene.lastFrame = 1000;
     scene.zones = &zone;
-    scene.preop = PreopDefault;
-    scene.showmsg = FrameNothing;
-    scene.insop = FrameNothing;
-    scene.wepdwn = WepdwnReload;
-    scene.scnscr = ScnscrDefault;
-    scene.nxtfrm = NextFrameDefault;
-    scene.nxtscn = NxtscnDefault;
+    test_support::GiveDefaultOps(scene);
     globalZone = &MainMenu;
     curScene = playingScene = &scene;
     SetFrame(&scene);

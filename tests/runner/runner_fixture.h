@@ -16,6 +16,7 @@
 #include "runner/runner_globals.h"
 #include "runner/scene_loop.h"
 #include "script/scene_records.h"
+#include "tests/support/default_scene.h"
 #include "tests/support/engine_machine.h"
 #include "tests/support/scene_movies.h"
 
@@ -68,13 +69,7 @@ protected:
         s.name = names_.back().data();
         s.firstFrame = first;
         s.lastFrame = last;
-        s.preop = PreopDefault;
-        s.showmsg = FrameNothing;
-        s.insop = FrameNothing;
-        s.wepdwn = WepdwnReload;
-        s.scnscr = ScnscrDefault;
-        s.nxtfrm = NextFrameDefault;
-        s.nxtscn = NxtscnDefault;
+        test_support::GiveDefaultOps(s);
         s.link = sceneList;
         sceneList = &s;
         return &s;
