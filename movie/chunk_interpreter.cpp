@@ -1,5 +1,8 @@
 #include "movie/chunk_interpreter.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "audio/audio_stream.h"
 #include "machine/pc.h"
 #include "movie/decoder_table.h"
@@ -16,38 +19,68 @@ namespace {
 
 constexpr uint16_t kLastFrameType = 15;
 constexpr uint32_t kMostAudioFed = 0xFFFF;  // the audio stream takes 16-bit lengths
+constexpr uint32_t kMostPaletteBytes = 4 + 768;  // a partial palette of every entry
 
 enum class Fetch {
-    kReady,       // the whole chunk lies contiguous at readPos
+    kReady,       // the whole chunk is in the ring
     kIncomplete,  // more of it has still to be read
     kUnusable,    // it can never lie whole in the ring
 };
 
+// A chunk's data as it lies in the ring: `first` bytes at `data`, and the rest from the
+// ring's start when the chunk wraps further than the slack can mirror.
 struct Chunk {
     uint16_t type;
     uint32_t length;
     const uint8_t* data;
+    uint32_t first;
+    const uint8_t* rest;
+    int partsFed;  // sound parts the audio stream has taken
 };
 
 Chunk currentChunk{};
 
-// Makes the chunk at readPos whole and contiguous, if its bytes are in the ring.
+bool IsFrame(uint16_t type) { return type <= kLastFrameType; }
+bool IsPalette(uint16_t type) { return type == kFullPaletteChunk || type == kPartialPaletteChunk; }
+bool IsOurAudio(uint16_t type) {
+    return IsAudioChunk(type) && player.hasAudio && type == uint16_t(player.audioType) &&
+           currentChunk.length <= kMostAudioFed;
+}
+
+// Reads go on while a whole read has room and while the ring is empty, so a chunk that is
+// not yet whole waits for more only while one of those holds; otherwise it never will be.
+bool RingCanTakeMore() {
+    return !stream.atEnd &&
+           (stream.isEmpty || stream.bufferSize - stream.buffered >= stream.readSize);
+}
+
+// Makes the chunk at readPos whole, and contiguous where its slack allows; beyond that a
+// frame cannot be decoded in place, and anything else is read in its two parts.
 Fetch FetchChunk() {
     if (stream.buffered < kChunkHeaderSize) return Fetch::kIncomplete;
     if (stream.bufferEnd - stream.readPos < kChunkHeaderSize) StreamUnwrap(kChunkHeaderSize);
     const uint8_t* head = HostPtr(stream.readPos);
+    uint16_t type = uint16_t(head[0] | head[1] << 8);
     uint32_t length = uint32_t(head[2]) | uint32_t(head[3]) << 8 | uint32_t(head[4]) << 16 |
                       uint32_t(head[5]) << 24;
-    // Reads come only while a whole read has room, so a chunk must leave that much free.
-    if (length > stream.bufferSize - stream.readSize - kChunkHeaderSize) return Fetch::kUnusable;
+    if (length > stream.bufferSize - kChunkHeaderSize) return Fetch::kUnusable;
     uint32_t size = length + kChunkHeaderSize;
-    if (size > stream.buffered) return Fetch::kIncomplete;
-    if (stream.readPos + size > stream.bufferEnd) {
-        uint32_t overhang = stream.readPos + size - stream.bufferEnd;
-        if (overhang > stream.slackSize) return Fetch::kUnusable;
+    if (size > stream.buffered)
+        return RingCanTakeMore() ? Fetch::kIncomplete : Fetch::kUnusable;
+    currentChunk = Chunk{type, length, head + kChunkHeaderSize, length, nullptr, 0};
+    uint32_t dataPos = stream.readPos + kChunkHeaderSize;
+    if (dataPos + length <= stream.bufferEnd) return Fetch::kReady;
+    uint32_t overhang = dataPos + length - stream.bufferEnd;
+    if (overhang <= stream.slackSize) {
         StreamUnwrap(overhang);
+    } else if (dataPos >= stream.bufferEnd) {
+        currentChunk.data = HostPtr(dataPos - stream.bufferSize);  // only the header wrapped
+    } else if (IsFrame(type)) {
+        return Fetch::kUnusable;
+    } else {
+        currentChunk.first = stream.bufferEnd - dataPos;
+        currentChunk.rest = HostPtr(stream.bufferStart);
     }
-    currentChunk = Chunk{uint16_t(head[0] | head[1] << 8), length, head + kChunkHeaderSize};
     return Fetch::kReady;
 }
 
@@ -60,13 +93,6 @@ void ConsumeChunk() {
     if (stream.readPos == stream.writePos) stream.isEmpty = 1;
 }
 
-bool IsFrame(uint16_t type) { return type <= kLastFrameType; }
-bool IsPalette(uint16_t type) { return type == kFullPaletteChunk || type == kPartialPaletteChunk; }
-bool IsOurAudio(uint16_t type) {
-    return IsAudioChunk(type) && player.hasAudio && type == uint16_t(player.audioType) &&
-           currentChunk.length <= kMostAudioFed;
-}
-
 void DrawFrame(int16_t priming) {
     MovieDrawing = 1;
     if (MovieBeforeFrame) MovieBeforeFrame(priming);
@@ -76,7 +102,33 @@ void DrawFrame(int16_t priming) {
     ++player.framesShown;
 }
 
-bool FeedAudio() { return AudioFeed(currentChunk.data, uint16_t(currentChunk.length)) != 0; }
+// A sound chunk in two parts is fed part by part; a part taken stays taken while the next
+// waits for room.
+bool FeedAudio() {
+    const uint8_t* parts[] = {currentChunk.data, currentChunk.rest};
+    uint32_t lengths[] = {currentChunk.first, currentChunk.length - currentChunk.first};
+    for (; currentChunk.partsFed < 2; ++currentChunk.partsFed) {
+        int part = currentChunk.partsFed;
+        if (lengths[part] > 0 && AudioFeed(parts[part], uint16_t(lengths[part])) == 0) return false;
+    }
+    return true;
+}
+
+// Palette chunks are small: one in two parts is joined on the stack. Bytes past the
+// largest palette chunk mean nothing to the palette.
+template <typename Apply>
+void WithWholePalette(Apply apply) {
+    if (currentChunk.first == currentChunk.length) {
+        apply(currentChunk.data, currentChunk.length);
+        return;
+    }
+    uint8_t joined[kMostPaletteBytes];
+    uint32_t length = std::min<uint32_t>(currentChunk.length, sizeof joined);
+    uint32_t first = std::min(currentChunk.first, length);
+    std::memcpy(joined, currentChunk.data, first);
+    std::memcpy(joined + first, currentChunk.rest, length - first);
+    apply(joined, length);
+}
 
 // All of the film has been read and handled; the sound may still be playing.
 bool StreamFinished() { return stream.atEnd && stream.isEmpty; }
@@ -99,7 +151,9 @@ bool HandleChunk() {
     } else if (IsOurAudio(type)) {
         return FeedAudio();
     } else if (IsPalette(type)) {
-        ApplyPalette(type, currentChunk.data, currentChunk.length);
+        WithWholePalette([type](const uint8_t* data, uint32_t length) {
+            ApplyPalette(type, data, length);
+        });
     }
     return true;
 }
@@ -111,7 +165,9 @@ void HandlePrimingChunk(bool fade) {
     else if (IsOurAudio(type))
         FeedAudio();  // a full ring only loses this piece of the opening sound
     else if (IsPalette(type))
-        ApplyPrimingPalette(type, currentChunk.data, currentChunk.length, fade);
+        WithWholePalette([type, fade](const uint8_t* data, uint32_t length) {
+            ApplyPrimingPalette(type, data, length, fade);
+        });
 }
 
 // Fetches the next chunk; a stream that ends inside a chunk, or a chunk too big for the

@@ -1,12 +1,14 @@
 // The player with the film's sound, on a PC with a Sound Blaster.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "audio/audio_stream.h"
 #include "audio/sound_settings.h"
 #include "machine/standard_pc.h"
 #include "movie_fixture.h"
+#include "tests/audio/audio_pc.h"
 
 namespace movie_test {
 namespace {
@@ -17,6 +19,7 @@ protected:
     MovieAudio() : dir_(MakeTempDir()) {
         machine::StandardPcConfig config;
         config.machine = {machine::TimeMode::kFast, 600, dir_.string()};
+        config.machine.sound = &out_;
         machine::BuildStandardPc(config);
         soundSettings = {0x220, 7, 1, 1};
     }
@@ -48,6 +51,7 @@ protected:
         return result;
     }
     std::filesystem::path dir_;
+    audio_test::OutputRecorder out_;
 };
 
 TEST_F(MovieAudio, MovieEndsOnlyOnceItsSoundHasDrained) {
@@ -74,6 +78,32 @@ TEST_F(MovieAudio, SoundThatFindsTheRingFullWaitsForTheCardToPlay) {
     int stepsWhileSounding = 0;
     EXPECT_EQ(StepToTheEnd(&shown, &stepsWhileSounding), kMovieEnded);
     EXPECT_EQ(shown, 1);
+}
+
+// The sound chunk runs 1,000 bytes past the ring's end, further than the slack mirrors.
+TEST_F(MovieAudio, SoundChunkFarPastTheRingsEndIsHeardWholeAndInOrder) {
+    WriteMovie(1, 0, 0);
+    ASSERT_EQ(MovieCall(kMovieInit, "scene1.mm", 56, 32, nullptr, nullptr, 0), kMovieOk);
+    RingFilm film({2, 21});
+    film.Frames(1);
+    film.PadTo(stream.bufferSize - 1000);
+    Bytes wrapped(2000);
+    for (size_t i = 0; i < wrapped.size(); ++i) wrapped[i] = uint8_t(i % 251);
+    film.Chunk(21, wrapped);
+    Bytes later(500, 0x40);
+    film.Chunk(21, later);
+    film.Frames(1);
+    WriteFileBytes((dir_ / "scene1.mm").string(), film.stream);
+    int32_t shown = 0, left = 0;
+    ASSERT_EQ(MovieCall(kMovieOpen, "scene1.mm", 56, 32, &shown, &left, 0), kMovieOk);
+    int stepsWhileSounding = 0;
+    EXPECT_EQ(StepToTheEnd(&shown, &stepsWhileSounding), kMovieEnded);
+    EXPECT_EQ(shown, 2);
+    Bytes heard = out_.Values();
+    Bytes expected = wrapped;
+    expected.insert(expected.end(), later.begin(), later.end());
+    EXPECT_NE(std::search(heard.begin(), heard.end(), expected.begin(), expected.end()),
+              heard.end());
 }
 
 }  // namespace

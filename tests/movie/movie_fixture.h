@@ -90,6 +90,30 @@ inline Bytes RawMovie(int width, int height, int frames, uint16_t rateCode = 0x0
     return stream;
 }
 
+// A 16 x 16 film of raw frames (type 2) built chunk by chunk, with control over where a
+// chunk lands in the ring: the header chunk is read apart, so the ring starts after it.
+struct RingFilm {
+    explicit RingFilm(std::vector<uint16_t> types) {
+        MovieHeaderFields header;
+        header.width = header.height = 16;
+        header.types = std::move(types);
+        AppendChunk(stream, 0, HeaderChunkData(header));
+        ringStart = stream.size();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) AppendChunk(stream, 2, RawFramePixels(16, 16, frames++));
+    }
+    void Chunk(uint16_t type, const Bytes& data) { AppendChunk(stream, type, data); }
+    // A skipped chunk that makes the next one start `offset` bytes into the ring.
+    void PadTo(size_t offset) {
+        size_t at = stream.size() - ringStart;
+        Chunk(99, Bytes(offset - at - 6, 0x99));
+    }
+    Bytes stream;
+    size_t ringStart = 0;
+    int frames = 0;
+};
+
 // Stops the player and closes the files it keeps open, so that the next case starts afresh.
 inline void StopPlayer() {
     MovieCall(kMovieTerm, nullptr, 0, 0, nullptr, nullptr, 0);

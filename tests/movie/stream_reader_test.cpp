@@ -106,6 +106,76 @@ TEST_F(MovieTest, FramesThatWrapAroundTheRingArriveWhole) {
     EXPECT_EQ(StepToNextFrame(), kMovieEnded);
 }
 
+class RingFilmTest : public MovieTest {
+protected:
+    // Plays the film to its end; every frame must show in order.
+    int ShowsFramesInOrder(int frames) {
+        for (int f = 0; f < frames; ++f) {
+            Bytes expected = RawFramePixels(16, 16, f);
+            if (ScreenRow(0, 199, 16) != Bytes(expected.end() - 16, expected.end())) return f;
+            if (f + 1 < frames && StepToNextFrame() != kMovieOk) return f + 1;
+        }
+        return StepToNextFrame() == kMovieEnded ? frames : -1;
+    }
+};
+
+// A chunk that runs past the ring's end by more than the slack is skipped without being
+// made contiguous.
+TEST_F(RingFilmTest, SkippedChunkFarPastTheRingsEndIsSkippedWhole) {
+    Write("scene1.mm", RawMovie(16, 16, 1));
+    ASSERT_EQ(Init("scene1.mm", nullptr, 0, 0), kMovieOk);
+    ASSERT_EQ(stream.bufferSize, 589824u);
+    RingFilm film({2});
+    film.Frames(3);
+    film.PadTo(stream.bufferSize - 1000);
+    film.Chunk(99, Bytes(4000, 0x99));
+    film.Frames(3);
+    Write("scene1.mm", film.stream);
+    ASSERT_EQ(Open("scene1.mm"), kMovieOk);
+    EXPECT_EQ(ShowsFramesInOrder(6), 6);
+}
+
+TEST_F(RingFilmTest, PaletteChunkFarPastTheRingsEndIsAppliedWhole) {
+    Write("scene1.mm", RawMovie(16, 16, 1));
+    ASSERT_EQ(Init("scene1.mm", nullptr, 0, 0), kMovieOk);
+    RingFilm film({2, 48});
+    film.Frames(1);
+    film.PadTo(stream.bufferSize - 100);
+    uint8_t colours[768];
+    for (int i = 0; i < 768; ++i) colours[i] = uint8_t(i % 61);
+    film.Chunk(48, FullPaletteData(colours));
+    film.Frames(1);
+    Write("scene1.mm", film.stream);
+    ASSERT_EQ(Open("scene1.mm"), kMovieOk);
+    EXPECT_EQ(ShowsFramesInOrder(2), 2);
+    EXPECT_EQ(Bytes(dac_.colours, dac_.colours + 768), Bytes(colours, colours + 768));
+}
+
+// The ring holds up to its whole size: a chunk needs only to fit what the reads can fill in
+// front of it (here 11,264 bytes less the first frame's 262).
+TEST_F(RingFilmTest, ChunksUpToWhatTheRingCanHoldAfterTheFirstFramePlay) {
+    struct Case {
+        uint32_t length;
+        int framesShown;
+    };
+    const Case cases[] = {{5627, 4}, {9000, 4}, {10996, 4}, {10997, 1}};
+    for (const Case& c : cases) {
+        FreshPc pc(dir_.string());
+        RingFilm film({2});
+        film.Frames(1);
+        film.Chunk(99, Bytes(c.length, 0x99));
+        film.Frames(3);
+        Write("scene1.mm", film.stream);
+        LeaveLargestFree(19728);  // a ring of two reads of 5,632
+        ASSERT_EQ(Init("scene1.mm", nullptr, 0, 0), kMovieOk);
+        ASSERT_EQ(stream.bufferSize, 11264u);
+        ASSERT_EQ(stream.readSize, 5632u);
+        ASSERT_EQ(Open("scene1.mm"), kMovieOk);
+        int shown = ShowsFramesInOrder(4);
+        EXPECT_EQ(shown, c.framesShown) << c.length;
+    }
+}
+
 TEST_F(MovieTest, TooLittleMemoryForTheRingFailsTheStart) {
     Write("scene1.mm", RawMovie(208, 160, 1));
     LeaveLargestFree(48000);
