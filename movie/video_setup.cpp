@@ -15,6 +15,7 @@ namespace {
 
 constexpr uint16_t kScreenWidth = 320;
 constexpr uint16_t kScreenRows = 200;
+constexpr int32_t kVideoSegmentBytes = 0x10000;
 constexpr uint16_t kUnsupportedVgaMode = 0x80;
 constexpr uint16_t kUnsupportedXgaMode = 0x24;
 constexpr uint16_t kFirstUnsupportedMode = 32;
@@ -48,9 +49,11 @@ bool PlaceWindow(FarPtr destination) {
     uint16_t pitch = destination.seg == kVideoSeg ? kScreenWidth : player.width;
     int32_t x = player.windowX;
     if (x + player.width > pitch) x = int32_t(pitch) - player.width;
-    // Frames that would reach outside the screen could only draw over other memory.
+    // A window taller than the screen runs on below its last row, inside the video segment;
+    // frames that reach past the screen's sides or that segment would draw over other memory.
+    int32_t end = (y + int32_t(player.height) - 1) * int32_t(pitch) + x + player.width;
     if (destination.seg == kVideoSeg &&
-        (x < 0 || player.width > kScreenWidth || y + player.height > kScreenRows))
+        (x < 0 || player.width > kScreenWidth || end > kVideoSegmentBytes))
         return false;
     if (x < 0) return false;
     uint32_t address = destination.Linear() + uint32_t(y) * pitch + uint32_t(x);

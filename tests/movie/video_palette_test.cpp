@@ -127,6 +127,7 @@ TEST_F(MovieTest, MovieWindowIsPlacedAboveTheMarginAndInsideTheScreen) {
         {11, 12, 208, 160, 11, 28},   // the second game's
         {0, 40, 208, 160, 0, 0},      // margin + height = 200: the top row
         {200, 32, 208, 160, 112, 8},  // moved left to end at the right edge
+        {56, 32, 320, 204, 0, 0},     // taller than the screen: row 0, inside the segment
     };
     for (const Case& c : cases) {
         FreshPc pc(dir_.string());
@@ -140,11 +141,28 @@ TEST_F(MovieTest, MovieWindowIsPlacedAboveTheMarginAndInsideTheScreen) {
     }
 }
 
+TEST_F(MovieTest, FilmTallerThanTheScreenPlaysOnIntoTheVideoSegment) {
+    Write("scene1.mm", RawMovie(320, 204, 2));
+    ASSERT_EQ(Init("scene1.mm"), kMovieOk);
+    ASSERT_EQ(Open("scene1.mm"), kMovieOk);
+    ASSERT_EQ(StepToNextFrame(), kMovieOk);
+    Bytes expected = RawFramePixels(320, 204, 1);
+    EXPECT_EQ(ScreenRow(0, 0, 320), Bytes(expected.begin(), expected.begin() + 320));
+    EXPECT_EQ(ScreenRow(0, 203, 320), Bytes(expected.end() - 320, expected.end()));
+}
+
 TEST_F(MovieTest, WindowThatCannotFitTheScreenFailsTheVideoSetUp) {
-    Write("scene1.mm", RawMovie(330, 10, 1));
-    EXPECT_EQ(Init("scene1.mm"), kMovieVideoFailed);
-    EXPECT_EQ(player.movieHandle, nullptr);
-    EXPECT_EQ(stream.allocated, 0);
+    struct Case {
+        uint16_t width, height;
+    };
+    const Case cases[] = {{330, 10}, {320, 205}, {300, 218}};  // too wide; past the segment
+    for (const Case& c : cases) {
+        FreshPc pc(dir_.string());
+        Write("scene1.mm", RawMovie(c.width, c.height, 1));
+        EXPECT_EQ(Init("scene1.mm"), kMovieVideoFailed) << c.width << "x" << c.height;
+        EXPECT_EQ(player.movieHandle, nullptr);
+        EXPECT_EQ(stream.allocated, 0);
+    }
 }
 
 TEST_F(MovieTest, ModeAlreadySetIsNotSetAgainNorRestored) {
