@@ -83,7 +83,9 @@ bool ReadLong(DosFile* file, uint32_t* value) {
 // Header words into the player state; the type list may refuse the header or bring audio.
 bool TakeHeaderFields(FarPtr data, uint32_t words) {
     MovieTiming timing = TimingFromRateCode(PeekW(FarPtr{data.seg, 2}));
-    if (timing.rate == 0) return false;  // every derived value divides by it
+    // Every derived value divides by the rate, and a film faster than 30 frames a second
+    // would give a frame step of 0: the scene's frame number would never move.
+    if (timing.rate == 0 || timing.frameStep == 0) return false;
     player.frameCount = PeekW(FarPtr{data.seg, 0});
     player.videoMode = PeekW(FarPtr{data.seg, 4});
     player.width = PeekW(FarPtr{data.seg, 6});

@@ -103,6 +103,9 @@ TEST_F(MovieTest, BadMovieFilesGiveTheirResultCodes) {
         {"type 3 in the type list", header(14, {2, 3}), kMovieBadHeader},
         {"type 1 in the type list", header(12, {1}), kMovieBadHeader},
         {"a zero rate code", header(12, {2}, 0), kMovieBadHeader},
+        {"30 frames a second", header(12, {2}, 0x001E), kMovieOk},
+        {"30.5 frames a second: a frame step of 0", header(12, {2}, 0x121E), kMovieBadHeader},
+        {"31 frames a second", header(12, {2}, 0x001F), kMovieBadHeader},
         {"a header cut short", truncated, kMovieBadHeader},
         {"a first chunk that is no header", wrongType, kMovieBadHeader},
         {"an empty file", Bytes{}, kMovieBadHeader},
@@ -114,6 +117,11 @@ TEST_F(MovieTest, BadMovieFilesGiveTheirResultCodes) {
         MovieCall(kMovieTerm, nullptr, 0, 0, nullptr, nullptr, 0);
     }
     EXPECT_EQ(Init("missing.mm"), kMovieNotFound);
+    // A scene's film is held to the same rates.
+    Write("scene1.mm", header(12, {2}));
+    Write("scene2.mm", header(12, {2}, 0x001F));
+    ASSERT_EQ(Init("scene1.mm"), kMovieOk);
+    EXPECT_EQ(Open("scene2.mm"), kMovieBadHeader);
 }
 
 TEST_F(MovieTest, OpenShowsTheFirstFrameAndStepsShowTheRestInOrder) {
