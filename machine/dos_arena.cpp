@@ -9,7 +9,8 @@ DosArena::DosArena(uint16_t firstHeader, uint16_t end) {
 }
 
 DosError DosArena::Allocate(uint16_t paragraphs, uint16_t* segmentOrLargest) {
-    for (size_t i = 0; i < blocks_.size(); ++i) {
+    while (firstFree_ < blocks_.size() && blocks_[firstFree_].used) ++firstFree_;
+    for (size_t i = firstFree_; i < blocks_.size(); ++i) {
         Block& b = blocks_[i];
         if (b.used || b.paragraphs < paragraphs) continue;
         b.used = true;
@@ -25,6 +26,8 @@ DosError DosArena::Free(uint16_t segment) {
     int index = FindUsed(segment);
     if (index < 0) return kDosBadBlock;
     blocks_[size_t(index)].used = false;
+    // After the joins the free block starts at index or at the one before it.
+    firstFree_ = std::min(firstFree_, size_t(std::max(index - 1, 0)));
     JoinWithNext(size_t(index));
     if (index > 0) JoinWithNext(size_t(index - 1));
     return kDosOk;
@@ -34,6 +37,7 @@ DosError DosArena::Resize(uint16_t segment, uint16_t paragraphs, uint16_t* large
     int found = FindUsed(segment);
     if (found < 0) return kDosBadBlock;
     size_t index = size_t(found);
+    firstFree_ = std::min(firstFree_, index);  // blocks behind it may come and go
     Block& b = blocks_[index];
     uint32_t room = b.paragraphs;
     bool nextFree = index + 1 < blocks_.size() && !blocks_[index + 1].used;
@@ -58,9 +62,10 @@ uint16_t DosArena::LargestFree() const {
 }
 
 int DosArena::FindUsed(uint16_t segment) const {
-    for (size_t i = 0; i < blocks_.size(); ++i)
-        if (blocks_[i].used && blocks_[i].header + 1 == segment) return int(i);
-    return -1;
+    auto at = std::lower_bound(blocks_.begin(), blocks_.end(), segment,
+                               [](const Block& b, uint16_t s) { return b.header + 1 < s; });
+    if (at == blocks_.end() || !at->used || at->header + 1 != segment) return -1;
+    return int(at - blocks_.begin());
 }
 
 void DosArena::Trim(size_t index, uint16_t paragraphs) {

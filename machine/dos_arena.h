@@ -38,6 +38,9 @@ private:
     void JoinWithNext(size_t index);
 
     std::vector<Block> blocks_;  // in address order, each ending where the next begins
+    // Every block before this index is in use, so first fit starts its search here: a
+    // program's heap of thousands of small blocks stays quick to grow.
+    size_t firstFree_ = 0;
 };
 
 }  // namespace machine

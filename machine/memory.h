@@ -24,6 +24,11 @@ public:
     uint8_t* Host(FarPtr p) { return Host(p.Linear()); }
     const uint8_t* Host(uint32_t linear) const { return &bytes_[linear & (kAddressSpace - 1)]; }
 
+    // The linear address of a host pointer into this memory.
+    uint32_t LinearOf(const void* host) const {
+        return uint32_t(static_cast<const uint8_t*>(host) - bytes_.data());
+    }
+
     uint8_t Read8(uint32_t linear) const { return *Host(linear); }
     uint16_t Read16(uint32_t linear) const {
         return uint16_t(Read8(linear) | (Read8(linear + 1) << 8));

@@ -119,6 +119,7 @@ uint32_t DosTime() { return M().dos().TimeOfDay(); }
 
 uint8_t* HostPtr(FarPtr p) { return M().mem().Host(p); }
 uint8_t* HostPtr(uint32_t linear) { return M().mem().Host(linear); }
+uint32_t LinearAddress(const void* host) { return M().mem().LinearOf(host); }
 uint8_t PeekB(FarPtr p) { return M().mem().Read8(p.Linear()); }
 uint16_t PeekW(FarPtr p) { return M().mem().Read16(p.Linear()); }
 uint32_t PeekD(FarPtr p) { return M().mem().Read32(p.Linear()); }

@@ -62,6 +62,8 @@ uint32_t DosTime();
 // Machine memory.
 uint8_t* HostPtr(FarPtr p);
 uint8_t* HostPtr(uint32_t linear);
+// The linear address of a host pointer into machine memory (one from HostPtr).
+uint32_t LinearAddress(const void* host);
 uint8_t PeekB(FarPtr p);
 uint16_t PeekW(FarPtr p);
 uint32_t PeekD(FarPtr p);
