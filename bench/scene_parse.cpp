@@ -2,11 +2,11 @@
 // Goal: under 2 ms a parse.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "machine/c_heap.h"
 #include "machine/standard_pc.h"
 #include "script/scene_parser.h"
 #include "script/scene_records.h"
@@ -41,7 +41,7 @@ std::string BigScript() {
     return text + "START scene0\nEND\n";
 }
 
-void FreeText(const ScriptValue& value) { std::free(value.text); }
+void FreeText(const ScriptValue& value) { machine::Free(value.text); }
 
 // The game never frees its records; the benchmark does, so that memory stays flat.
 void FreeRecords() {
@@ -50,29 +50,29 @@ void FreeRecords() {
         FreeText(s->preopData);
         FreeText(s->insopData);
         for (const ScriptValue& v : s->data) FreeText(v);
-        std::free(s->name);
-        std::free(s);
+        machine::Free(s->name);
+        machine::Free(s);
     }
     for (Zone** list : {&zoneList, &globalZoneList}) {
         while (Zone* z = *list) {
             *list = z->link;
             while (NZone* r = z->rects) {
                 z->rects = r->next;
-                std::free(r);
+                machine::Free(r);
             }
-            std::free(z->name);
-            std::free(z);
+            machine::Free(z->name);
+            machine::Free(z);
         }
     }
     while (MsgDataList* g = msgGroupList) {
         msgGroupList = g->link;
         while (MsgData* m = g->first) {
             g->first = m->next;
-            std::free(m->text);
-            std::free(m);
+            machine::Free(m->text);
+            machine::Free(m);
         }
-        std::free(g->name);
-        std::free(g);
+        machine::Free(g->name);
+        machine::Free(g);
     }
     startScene = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "draw/screen.h"
 #include "draw/text.h"
 #include "input/printer_gun.h"
+#include "machine/c_heap.h"
 #include "machine/pc.h"
 
 void (*gunMarkerShown)(int16_t x, int16_t y) = nullptr;
@@ -59,7 +60,8 @@ double MeanCountAt(int16_t x, int16_t y, uint8_t colour, int16_t samples, int16_
 }  // namespace
 
 int16_t GunCalibrate(uint8_t colour, int16_t samples, int16_t g) {
-    uint32_t* list = static_cast<uint32_t*>(std::malloc(sizeof(uint32_t) * size_t(samples)));
+    uint32_t bytes = uint32_t(sizeof(uint32_t) * size_t(samples));
+    auto* list = static_cast<uint32_t*>(machine::Malloc(bytes));
     if (!list) {
         std::printf("Unable to allocate statlist\n");
         std::exit(1);
@@ -67,7 +69,7 @@ int16_t GunCalibrate(uint8_t colour, int16_t samples, int16_t g) {
     double a = MeanCountAt(0, 0, colour, samples, g, list);
     double b = a < 0 ? -1 : MeanCountAt(0, kMarkerMaxY, colour, samples, g, list);
     double c = b < 0 ? -1 : MeanCountAt(kMarkerMaxX, kMarkerMaxY, colour, samples, g, list);
-    std::free(list);
+    machine::Free(list);
     if (c < 0) return -1;
 
     GunConstants& k = gunConstants[g];

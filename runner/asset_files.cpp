@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "draw/run_list.h"
 #include "draw/screen.h"
+#include "machine/c_heap.h"
 #include "machine/stdio.h"
 #include "shell/fatal.h"
 #include "shell/game_texts.h"
@@ -108,7 +108,7 @@ AniArray LoadAni(const char* path) {
         starts[count] = p;
         p += bytes;
     }
-    if (count == 0) std::free(block);  // no frame will point into it
+    if (count == 0) machine::Free(block);  // no frame will point into it
     auto frames = static_cast<AniArray>(
         AllocOrDie(uint16_t((count + 1) * sizeof(const uint8_t*)), "AniArray"));
     std::copy(starts, starts + count, frames);

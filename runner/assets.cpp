@@ -1,11 +1,11 @@
 #include "runner/assets.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "draw/swap_window.h"
 #include "draw/video_mode.h"
+#include "machine/c_heap.h"
 #include "machine/pc.h"
 #include "movie/frame_decoders.h"
 #include "movie/movie_player.h"
@@ -49,7 +49,7 @@ void HoldTwoFrames(const char* name, const uint8_t* pictures[2]) {
     AniArray frames = LoadAni(AssetPath(name));
     pictures[0] = AniFrame(frames, 0);
     pictures[1] = AniFrame(frames, 1);
-    std::free(frames);
+    machine::Free(frames);
 }
 
 // The shoot-out store starts with the start of the draw picture. Only whole records go in,
@@ -120,7 +120,7 @@ void LoadAssets(const char* libraryFile, const char* bufferFile) {
 
     AniArray gunFrames = LoadAni(AssetPath("gun.ani"));
     for (int i = 0; i < kGunPictureSlots; ++i) gunPictures[i] = AniFrame(gunFrames, i);
-    std::free(gunFrames);  // the frames stay; only the array of their starts goes
+    machine::Free(gunFrames);  // the frames stay; only the array of their starts goes
     auto* cursorBuffer =
         static_cast<uint8_t*>(AllocOrDie(kAssetLayout.cursorSaveBytes, "saveimage2"));
     SetCursorSaveBuffer(cursorBuffer, kAssetLayout.cursorSaveBytes);
@@ -138,11 +138,11 @@ void LoadAssets(const char* libraryFile, const char* bufferFile) {
     uint32_t markerBytes = 0;
     uint8_t* markerBuffer = SaveForAni(knifeFrames, &markerBytes);
     SetMarkerSaveBuffer(markerBuffer, markerBytes);
-    std::free(knifeFrames);
+    machine::Free(knifeFrames);
 
     AniArray holeFrames = LoadAni(AssetPath("hole.ani"));
     holePicture = AniFrame(holeFrames, 0);
-    std::free(holeFrames);
+    machine::Free(holeFrames);
 
     char library[80];
     std::snprintf(library, sizeof library, "%s", libraryFile);
@@ -154,7 +154,7 @@ void LoadAssets(const char* libraryFile, const char* bufferFile) {
     int16_t status = MovieCall(kMovieInit, library, kRunnerRules.windowX,
                                kRunnerRules.windowBottom, &framesShown, bufferFile, 0);
     if (status != kMovieOk) LibraryFailure(status, library);
-    std::free(storage);
+    machine::Free(storage);
     FetchFont();
     videoModeSet = 1;
     libraryOpen = 1;

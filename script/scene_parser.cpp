@@ -1,12 +1,12 @@
 #include "script/scene_parser.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
 
 #include "input/input_device.h"
+#include "machine/c_heap.h"
 #include "script/op_table.h"
 #include "script/scene_errors.h"
 #include "script/scene_lookup.h"
@@ -186,7 +186,7 @@ void ParseZone(Parser& p, NameIndex<Zone>& index) {
     // A zone defined again drops the rectangles of its earlier block; nothing else holds them.
     while (NZone* rect = zone->rects) {
         zone->rects = rect->next;
-        std::free(rect);
+        machine::Free(rect);
     }
     zone->next = nullptr;
     for (;;) {
@@ -216,9 +216,9 @@ void ParseZone(Parser& p, NameIndex<Zone>& index) {
 // A SCENE block defines the scene afresh, even when an earlier block defined it; the text
 // arguments of the earlier block belong to nobody else.
 void ResetScene(Scene* scene) {
-    std::free(scene->preopData.text);
-    std::free(scene->insopData.text);
-    for (ScriptValue& value : scene->data) std::free(value.text);
+    machine::Free(scene->preopData.text);
+    machine::Free(scene->insopData.text);
+    for (ScriptValue& value : scene->data) machine::Free(value.text);
     scene->zones = nullptr;
     scene->next = nullptr;
     scene->preop = DefaultOp(kOpTables.preop, "Couldn't find preops default : line %d\n");

@@ -2,11 +2,11 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "draw/timer_tick.h"
 #include "input/input_device.h"
+#include "machine/c_heap.h"
 #include "runner/assets.h"
 #include "shell/game_texts.h"
 #include "shell/run_flags.h"
@@ -40,7 +40,7 @@ machine::DosFile* OpenOrDie(const char* name, const char* mode, const char* reas
 }
 
 void* AllocOrDie(uint16_t size, const char* label) {
-    void* block = std::malloc(size);
+    void* block = machine::Malloc(size);
     if (!block) {
         std::snprintf(fatalMessage, sizeof fatalMessage, kGameTexts.noMemoryFormat, label);
         FatalError(fatalMessage);

@@ -17,7 +17,8 @@ extern char fatalMessage[512];
 // Opens the file with a stdio mode string, or ends with "Cannot open file NAME, REASON".
 machine::DosFile* OpenOrDie(const char* name, const char* mode, const char* reason);
 
-// Allocates from the heap, or ends with the game's out-of-memory message naming `label`.
+// Allocates from the heap, which is DOS memory, or ends with the game's out-of-memory
+// message naming `label`.
 void* AllocOrDie(uint16_t size, const char* label);
 // A heap copy of a name or a text argument (at most a scene-file token, 255 bytes).
 char* CopyOrDie(const char* text);

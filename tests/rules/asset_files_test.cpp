@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "draw/screen.h"
+#include "machine/c_heap.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
 #include "machine/vga.h"
@@ -21,8 +21,8 @@ using test_support::TempDir;
 
 // A loaded animation is one block of frames behind an array of their starts.
 void FreeAni(AniArray frames) {
-    std::free(const_cast<uint8_t*>(frames[0]));
-    std::free(frames);
+    machine::Free(const_cast<uint8_t*>(frames[0]));
+    machine::Free(frames);
 }
 
 class AssetFilesTest : public ::testing::Test {
@@ -89,7 +89,7 @@ TEST_F(AssetFilesTest, SaveBufferFitsTheLargestFrame) {
     uint32_t size = 0;
     uint8_t* buffer = SaveForAni(frames, &size);
     EXPECT_EQ(size, 2u * (10 + 4) + 4 + 4);
-    std::free(buffer);
+    machine::Free(buffer);
     FreeAni(frames);
 }
 
@@ -99,7 +99,7 @@ TEST_F(AssetFilesTest, SoundsLoadWhole) {
     uint8_t* samples = LoadSound("blow.8b", &length);
     ASSERT_EQ(length, 5);
     EXPECT_EQ(samples[4], 5);
-    std::free(samples);
+    machine::Free(samples);
 }
 
 }  // namespace

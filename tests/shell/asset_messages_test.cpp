@@ -107,3 +107,29 @@ TEST(Game1Assets, AssetsAreLookedUpUnderThePathPrefix) {
 }
 
 }  // namespace
+
+// The game's records, assets and buffers all come out of the DOS memory that --mem leaves
+// free: each shortage ends the start-up at the allocation that no longer fits, and the
+// stream ring gets only what the assets left.
+TEST(Game1Assets, TooLittleMemoryEndsAtTheFirstAllocationThatDoesNotFit) {
+    const struct {
+        const char* kb;
+        const char* message;
+        bool fatal;
+    } kCases[] = {
+        {"0", "Not enough Memory to run program, AllocateScene\n", true},
+        {"5", "Not enough Memory to run program, oldscrn\n", true},
+        {"46", "Not enough Memory to run program, storage\n", true},
+        {"52", "Not Enough Memory to run program\ngame.lib", true},
+        {"58", "Thank you for playing Duskrider I\n", false},
+    };
+    for (const auto& c : kCases) {
+        TempDir dir;
+        test_support::WriteRunnableGame(dir, "DUSKRA.CFG");
+        ProgramResult r = RunProgram("game1", dir, {"--mem", c.kb});
+        EXPECT_EQ(r.out, std::string(kStart) + c.message) << c.kb;
+        if (c.fatal) {
+            EXPECT_EQ(r.status, 1) << c.kb;  // the normal end's status means nothing
+        }
+    }
+}
