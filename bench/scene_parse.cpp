@@ -7,6 +7,7 @@
 #include <string>
 
 #include "machine/c_heap.h"
+#include "machine/pc.h"
 #include "machine/standard_pc.h"
 #include "script/scene_parser.h"
 #include "script/scene_records.h"
@@ -39,6 +40,12 @@ std::string BigScript() {
         text += "  DATA 45 town . \n  SCNSCR DEFAULT 250\n  NXTSCN DEFAULT\n;\n";
     }
     return text + "START scene0\nEND\n";
+}
+
+uint32_t LargestFreeBytes() {
+    uint16_t largest = 0;
+    machine::DosAllocMem(0xFFFF, &largest);
+    return uint32_t(largest) * 16;
 }
 
 void FreeText(const ScriptValue& value) { machine::Free(value.text); }
@@ -85,13 +92,17 @@ void BM_ParseSceneFile(benchmark::State& state) {
     machine::StandardPcConfig config;
     config.machine.gameDir = dir.string();
     machine::BuildStandardPc(config);
+    uint32_t usedBytes = 0;
     for (auto _ : state) {
+        uint32_t before = LargestFreeBytes();
         ParseSceneFile("big.scn");
+        usedBytes = before - LargestFreeBytes();
         state.PauseTiming();
         FreeRecords();
         state.ResumeTiming();
     }
     state.counters["bytes"] = double(script.size());
+    state.counters["dosBytes"] = double(usedBytes);  // conventional memory the records take
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ParseSceneFile)->Unit(benchmark::kMillisecond);
