@@ -12,8 +12,9 @@ void PutPixel(uint8_t* screen, int x, int y, uint8_t colour) {
 void FrameRect(int16_t x0, int16_t y0, int16_t x1, int16_t y1, int16_t colour, uint16_t segment) {
     uint8_t* screen = ScreenBytes(segment);
     int w = x1 - x0;
-    int h = y1 - y0;
-    if (!screen || w <= 0 || h <= 0) return;
+    // A rectangle of no width still shows as its two side columns (x0 and x0 - 1), one of
+    // no height as its two rows (y0 and y0 - 1): the loops below give that by themselves.
+    if (!screen) return;
     uint8_t c = uint8_t(colour);
     for (int x = x0; x < x0 + w; ++x) {
         PutPixel(screen, x, y0, c);

@@ -1,5 +1,6 @@
 // One-pixel rectangle outlines (the debug display of zones). The outline is clipped to the
-// 320 x 200 picture; an empty rectangle draws nothing.
+// 320 x 200 picture; a rectangle of no width draws the columns x0 and x0 - 1, one of no height
+// the rows y0 and y0 - 1, so that a zone drawn as a line still shows.
 #pragma once
 #include <cstdint>
 

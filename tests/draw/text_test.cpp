@@ -97,7 +97,35 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FrameRectShapes,
                                            RectCase{1, 0, 2, 4, "0100001000010000100000000"},
                                            RectCase{0, 1, 5, 3, "0000011111111110000000000"},
                                            RectCase{-2, -2, 3, 3, "0010000100111000000000000"},
-                                           RectCase{3, 3, 3, 9, "0000000000000000000000000"}));
+                                           // No width: the columns x0 and x0 - 1.
+                                           RectCase{3, 3, 3, 9, "0000000000000000000000110"},
+                                           // No height: the rows y0 and y0 - 1.
+                                           RectCase{1, 2, 4, 2, "0000001110011100000000000"}));
+
+TEST_F(TextTest, RectangleOfNoWidthOrHeightDrawsItsTwoSidesClippedToThePicture) {
+    const struct {
+        int16_t x0, y0, x1, y1;
+        int pixels;
+        int16_t sideX, sideY;  // a pixel of the second side
+    } kCases[] = {
+        {100, 91, 100, 129, 72, 99, 100},  // a zone drawn as a line: rows 92..127 twice
+        {50, 60, 90, 60, 80, 70, 59},
+        {0, 5, 0, 20, 13, 0, 6},    // the column left of the picture is not drawn
+        {10, 0, 20, 0, 10, 15, 0},  // nor the row above it
+    };
+    for (const auto& c : kCases) {
+        std::memset(screen_, 9, 0x10000);
+        FrameRect(c.x0, c.y0, c.x1, c.y1, 1, kScreenSegment);
+        int drawn = 0;
+        for (int i = 0; i < 0x10000; ++i) {
+            if (screen_[i] == 9) continue;
+            ASSERT_LT(i, kScreenBytes) << c.x0 << "," << c.y0;
+            ++drawn;
+        }
+        EXPECT_EQ(drawn, c.pixels) << c.x0 << "," << c.y0;
+        EXPECT_EQ(Pixel(c.sideX, c.sideY), 1) << c.x0 << "," << c.y0;
+    }
+}
 
 TEST_F(TextTest, RectangleOffTheBottomRightWritesOnlyThePicture) {
     FrameRect(310, 190, 400, 260, 1, kScreenSegment);
