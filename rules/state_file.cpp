@@ -63,12 +63,19 @@ bool ScanNumber(const char* text, long long* value) {
     return end != text && errno == 0;
 }
 
+bool Accepts(const StateRange& range, int32_t value) {
+    if (value < range.low || value > range.high) return false;
+    return !range.below || value < *range.below;
+}
+
 void ReadRowValue(const StateEntry& row, char* value) {
     long long number = 0;
     switch (row.kind) {
         case kStateInt32:
-            if (ScanNumber(value, &number))
-                *std::get<int32_t*>(row.variable) = int32_t(uint32_t(uint64_t(number)));
+            if (ScanNumber(value, &number)) {
+                const int32_t loaded = int32_t(uint32_t(uint64_t(number)));
+                if (Accepts(row.accepted, loaded)) *std::get<int32_t*>(row.variable) = loaded;
+            }
             break;
         case kStateScene: {
             size_t length = std::strlen(value);
@@ -78,7 +85,10 @@ void ReadRowValue(const StateEntry& row, char* value) {
             break;
         }
         default:
-            if (ScanNumber(value, &number)) SetLow16(row.variable, int16_t(uint64_t(number)));
+            if (ScanNumber(value, &number)) {
+                const int16_t loaded = int16_t(uint64_t(number));
+                if (Accepts(row.accepted, loaded)) SetLow16(row.variable, loaded);
+            }
             break;
     }
 }

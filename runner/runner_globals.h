@@ -18,7 +18,7 @@ extern int32_t framesShown;  // movie frames shown since the scene's movie was o
 extern int32_t timeLeft;     // playing time left in the movie, ms (written by the player)
 
 extern int16_t playerCount;  // 1
-extern int16_t curPlayer;    // player being handled; playerCount after the player pass
+extern int16_t curPlayer;    // player being handled; the last one after the player pass
 extern int16_t weaponDown[kMaxPlayers];
 extern int16_t ammo[kMaxPlayers];
 extern int16_t lives[kMaxPlayers];

@@ -1,5 +1,6 @@
 #include "runner/scene_loop.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "draw/screen.h"
@@ -41,19 +42,19 @@ void MarkHeldMiss() {
 
 // A new press of the player's trigger: first the built-in menu zone, which costs nothing,
 // then, while there is ammunition, the scene's zones live at this frame.
-void HandleShot(ShotPos& shot) {
+void HandleShot(int16_t player, ShotPos& shot) {
     if (NZone* rect = FindRect(globalZone, &shot)) {
         machine::Trace("shot %d %d menu", shot.x, shot.y);
         globalZone->ptrfb(globalZone, &shot);
         rect->recthit(rect, &shot);
         return;
     }
-    if (ammo[curPlayer] <= 0) {
+    if (ammo[player] <= 0) {
         machine::Trace("shot %d %d empty", shot.x, shot.y);
         EmptyClick();
         return;
     }
-    --ammo[curPlayer];
+    --ammo[player];
     ShowCounters();
     Zone* zone = nullptr;
     if (NZone* rect = FindZoneRect(curScene->zones, curFrame, &zone, &shot)) {
@@ -68,13 +69,18 @@ void HandleShot(ShotPos& shot) {
     if (gunInUse) missHoldUntil = curFrame + kMissHoldFrames;
 }
 
+// Each player's turn. The loop keeps its own count, so a load or an op that sets curPlayer
+// during a turn cannot carry it past the per-player arrays; afterwards curPlayer names the
+// last player that took a turn, whom the next pass's INSOP ops act on.
 void PlayerPass() {
-    for (curPlayer = 0; curPlayer < playerCount; ++curPlayer) {
-        weaponDown[curPlayer] = ReadWeaponDown(curPlayer);
-        if (weaponDown[curPlayer] == 1) curScene->wepdwn(curScene, curPlayer);
+    const int16_t players = std::clamp<int16_t>(playerCount, 0, kMaxPlayers);
+    for (int16_t player = 0; player < players; ++player) {
+        curPlayer = player;
+        weaponDown[player] = ReadWeaponDown(player);
+        if (weaponDown[player] == 1) curScene->wepdwn(curScene, player);
         ShotPos shot;
-        if (!ReadShot(curPlayer, &shot) || weaponDown[curPlayer] != 0) continue;
-        HandleShot(shot);
+        if (ReadShot(player, &shot) && weaponDown[player] == 0) HandleShot(player, shot);
+        curPlayer = player;
     }
 }
 

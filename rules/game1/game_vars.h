@@ -17,6 +17,7 @@ enum : int16_t {
     kBeenHideout = 0x80,
     kBeenFinalShootout = 0x100,
     kBeenTossFailed = 0x200,
+    kAllProgress = 0x3FF,
 };
 // GOT_INTO bits: the buildings entered.
 enum : int16_t {
@@ -27,6 +28,7 @@ enum : int16_t {
 };
 
 constexpr int kSignPosts = 3;
+constexpr int kMineItems = 3;  // PRO_CLUE names one of them
 
 extern int16_t BEEN_TO;
 extern int16_t GOT_INTO;

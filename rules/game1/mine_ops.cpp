@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kClueScenes = 3;  // scene160 to scene162, one per clue item
+constexpr int kClueScenes = kMineItems;  // scene160 to scene162, one per item
 
 // The ways of a map: 1 left, -1 right, 0 either way and no further sign post.
 struct MineMap {

@@ -1,5 +1,7 @@
 #include "rules/game2/story_tables.h"
 
+#include <iterator>
+
 #include "rules/game2/game_vars.h"
 
 namespace {
@@ -25,6 +27,14 @@ const int16_t kGatlingGun[] = {135, 136, 137};
 const int16_t kDeath[] = {150, 151, 152, 155, 159, 161};
 const int16_t kEasyShootoutScenes[] = {171, 188, 197, 199, 203};
 const int16_t kShootoutScenes[] = {171, 188, 197, 199, 201, 203};
+
+static_assert(std::size(kBeaverRoute) == kRouteLength && std::size(kBonnieRoute) == kRouteLength &&
+              std::size(kProfessorRoute) == kRouteLength);
+static_assert(std::size(kBeaverClues) == kGatlingGunClues &&
+              std::size(kBonnieClues) == kGatlingGunClues &&
+              std::size(kProfessorClues) == kGatlingGunClues);
+static_assert(std::size(kShootoutScenes) == kMostShootouts &&
+              std::size(kEasyShootoutScenes) <= kMostShootouts);
 
 }  // namespace
 

@@ -8,6 +8,9 @@
 // it ends the game as a missing scene does instead of reading on.
 constexpr int16_t kNoSceneNumber = -1;
 
+// Scene numbers fit the three digits that an 8.3 scene name has room for.
+constexpr int16_t kHighestSceneNumber = 999;
+
 // A constant table of scene numbers.
 struct SceneTable {
     const int16_t* entries;
@@ -24,6 +27,10 @@ struct Guide {
     SceneTable clues;    // the gatling gun clue scenes, by WHICH_GATLINGUN
 };
 constexpr int16_t kGuideCount = 3;
+// Entries of every guide's route (its end included), and of every guide's clue scenes: one
+// for each value of WHICH_GATLINGUN.
+constexpr int16_t kRouteLength = 14;
+constexpr int16_t kGatlingGunClues = 3;
 extern const Guide kGuides[kGuideCount];  // by THIS_GUIDE
 
 // THIS_GUIDE 0 is Beaver, 1 Bonnie, any other value the Professor.
@@ -52,3 +59,5 @@ extern const SceneTable kDeathScenes;
 // The shoot-outs at difficulty 1, and at 2 or 3.
 extern const SceneTable kEasyShootouts;
 extern const SceneTable kShootouts;
+// Entries of the longer shoot-out table: LAST_SHOOT_OUT is below it, or -1.
+constexpr int16_t kMostShootouts = 6;

@@ -127,6 +127,22 @@ TEST(Game1Menu, AWrongKeyStopsTheLoadAtItsLine) {
     }
 }
 
+TEST(Game2Menu, LoadedPlayerOutsideThePlayersIsIgnored) {
+    // The first two lines of a save, PLAYER damaged (24 bytes for -32768): the load stops
+    // at the missing third line.
+    for (const char* player : {"-32768", "-10", "-2", "2", "32767", "32768"}) {
+        Game game(kGame2);
+        game.dir.Write("state.gam", "PLAYERS 0\nPLAYER " + std::string(player) + "\n");
+        ProgramResult r = game.Play({kGame2.icon, kGame2.load, kGame2.save, kGame2.goOn});
+        EXPECT_EQ(r.status, 0) << player;
+        EXPECT_EQ(MenuEvents(r),
+                  (Events{"scene scene1", "menu open", "load", "save", "menu close", "exit 0"}))
+            << player;
+        EXPECT_EQ(game.dir.Read("state.gam").rfind("PLAYERS 0\nPLAYER 0\nTOTAL_DIES 0\n", 0), 0u)
+            << player;
+    }
+}
+
 TEST(Game1Menu, ExitItemLeavesWithStatusZero) {
     Game game;
     ProgramResult r = game.Play({kGame1.icon, kExit});

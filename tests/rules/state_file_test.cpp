@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <variant>
 
 #include "rules/difficulty.h"
 #include "rules/game1/game_vars.h"
@@ -158,6 +159,43 @@ TEST_F(StateFileTest, GarbageValuesLoadToDefinedResults) {
     EXPECT_EQ(PRO_CLUE, 1);
     EXPECT_EQ(curScene, scene28_);
     EXPECT_EQ(pendingScene, nullptr);
+}
+
+// Values that pick an entry of a table are taken only inside it; others leave the variable
+// as it was, and the load goes on.
+TEST_F(StateFileTest, ValuesOutsideTheirTablesAreIgnored) {
+    using Variable = std::variant<int16_t*, int32_t*>;
+    const struct {
+        int row;
+        const char* key;
+        int32_t value;
+        bool taken;
+        Variable variable;
+    } kCases[] = {
+        {0, "BEEN_TO", -1, false, &BEEN_TO},        // the progress bits number the town scenes
+        {0, "BEEN_TO", 1024, false, &BEEN_TO},
+        {0, "BEEN_TO", 1023, true, &BEEN_TO},
+        {8, "PRO_CLUE", -1, false, &PRO_CLUE},      // one of the three mine items
+        {8, "PRO_CLUE", 3, false, &PRO_CLUE},
+        {8, "PRO_CLUE", 2, true, &PRO_CLUE},
+        {11, "MAP_POS", -1, false, &MAP_POS},       // a sign post index
+        {11, "MAP_POS", 32767, true, &MAP_POS},
+        {16, "MAX_MAP_POS", -32768, false, &MAX_MAP_POS},
+        {16, "MAX_MAP_POS", 4, true, &MAX_MAP_POS},
+    };
+    constexpr int32_t kBefore = 1;
+    for (const auto& c : kCases) {
+        SetSomeProgress();
+        ASSERT_EQ(WriteState(kStateFileName), 0);
+        ReplaceLine(c.row, c.key + std::string(" ") + std::to_string(c.value));
+        std::visit([](auto* v) { *v = kBefore; }, c.variable);
+        curScene = nullptr;
+        ASSERT_EQ(ReadState(kStateFileName), 0) << c.key << " " << c.value;
+        EXPECT_EQ(std::visit([](auto* v) { return int32_t(*v); }, c.variable),
+                  c.taken ? c.value : kBefore)
+            << c.key << " " << c.value;
+        EXPECT_EQ(curScene, scene28_) << c.key << " " << c.value;  // the rows after it
+    }
 }
 
 TEST_F(StateFileTest, ASceneNameTooLongForALineKeepsOneLinePerRow) {

@@ -121,6 +121,33 @@ TEST_F(ScenePass, PressWhileWeaponIsDownIsIgnoredButStillSetsShotFired) {
     EXPECT_EQ(ammo[0], 6);
 }
 
+TEST_F(ScenePass, InsopActsOnTheLastPlayerWhateverTheTurnsOpsDidToCurPlayer) {
+    Scene* a = LoggingScene();
+    // Ops of a turn that move curPlayer (a load, a hand-made op) past the players.
+    a->wepdwn = [](Scene*, int16_t) -> int16_t {
+        curPlayer = -32768;
+        return 0;
+    };
+    a->zones->rects->recthit = [](NZone*, ShotPos*) -> int16_t {
+        curPlayer = 2;
+        return 0;
+    };
+    a->insop = [](Scene*, uint32_t) -> int16_t {
+        opLog.push_back("INSOP player " + std::to_string(curPlayer));
+        return 0;
+    };
+    weaponDownReads = {0, 1};
+    triggerReads = {{1, 150, 120}, {0}, {0}, {1, 160, 120}};
+    RunScenes(a);
+    ASSERT_GE(opLog.size(), 5u);
+    for (const std::string& entry : opLog) {
+        if (entry.rfind("INSOP", 0) == 0) {
+            EXPECT_EQ(entry, "INSOP player 0");
+        }
+    }
+    EXPECT_EQ(ammo[0], 4);  // both shots were the first player's
+}
+
 TEST_F(ScenePass, GunMissHoldsTheMarkForThirteenFrameNumbers) {
     Scene* a = LoggingScene();
     gunInUse = 1;
