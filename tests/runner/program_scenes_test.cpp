@@ -145,6 +145,36 @@ TEST(ProgramScenes, SkullRefillsTheGunOnce) {
     EXPECT_EQ(ScenesAndShots(run.events), expected);
 }
 
+// A skip with both pending slots empty leaves through the scene's NXTSCN op, which takes a
+// life from the player who shot: at full lives, two are left.
+TEST(ProgramScenes, LifeLostThroughASkipIsThePlayersWhoShot) {
+    const struct {
+        const char* nxtscn;
+        Events after;  // the scenes after the shot
+    } kCases[] = {
+        {"DIED", {"scene scene150"}},  // the two-lives-left scene
+        // The first victim's scene, then the town rather than the game-over scene.
+        {"KILLMAN", {"scene scene155", "scene scene28"}},
+        {"KILLWOMAN", {"scene scene154", "scene scene28"}},
+    };
+    std::string others;
+    std::vector<SceneMovie> movies = {{"scene40", 60}};
+    for (int n : {28, 148, 149, 150, 152, 153, 154, 155, 212, 255}) {
+        const std::string name = "scene" + std::to_string(n);
+        others += "SCENE " + name + " 1 5\n;\n";
+        movies.push_back({name, 5});
+    }
+    for (const auto& c : kCases) {
+        const std::string scenes = "SCENE scene40 1 60\nINSOP SHOOTPAST 0\nNXTSCN " +
+                                   std::string(c.nxtscn) + "\n;\n" + others +
+                                   "START scene40\nEND\n";
+        SceneRun run = RunScenes(scenes, movies, "300 click 250 80\n");
+        Events expected = {"scene scene40", "shot 250 80 miss"};
+        expected.insert(expected.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(ScenesAndShots(run.events), expected) << c.nxtscn;
+    }
+}
+
 TEST(ProgramScenes, SceneWhoseMovieIsMissingEndsWithTheSceneInTheMessage) {
     SceneRun run = RunScenes("SCENE scene1 1 60\nNEXT scene2\n;\nSCENE scene2 1 5\n;\n"
                              "START scene1\nEND\n",
