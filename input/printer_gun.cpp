@@ -1,5 +1,7 @@
 #include "input/printer_gun.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "draw/palette_registers.h"
@@ -27,6 +29,20 @@ constexpr uint8_t kGun2Data = 0x08;
 // The shot positions the play area accepts, and where the box's second input shoots.
 constexpr int16_t kMinX = 20, kMaxX = 300, kMinY = 10, kMaxY = 195;
 constexpr int16_t kSecondInputX = 20, kSecondInputY = 195;
+
+// A position worked out off every play area: a line or column before the screen's first, or
+// one too far for any 16-bit position. It is never the -1 of a gun that saw no light.
+constexpr int16_t kOffScreen = INT16_MIN;
+
+// Beyond this a quotient or a product is no line or column of any frame.
+constexpr double kWidestValue = 2147483648.0;
+
+// The value truncated toward zero, as a 16-bit position: kOffScreen below 0 or beyond 16 bits.
+int16_t ScreenPosition(double value) {
+    if (!(std::fabs(value) < kWidestValue)) return kOffScreen;
+    int64_t position = int64_t(value);
+    return position < 0 || position > INT16_MAX ? kOffScreen : int16_t(position);
+}
 
 void SendFrameSignal() {
     machine::InterruptsOff off;
@@ -83,10 +99,16 @@ GunPositions GunPosition(uint8_t flash) {
         // The count wrapped during the frame.
         if (t < k.wrap_val) t += kGunCountWrap;
         t += k.delay_for_first;
-        uint32_t line = uint32_t(int64_t(t / k.scan_width));
-        double frac = t - double(line) * k.scan_width;
-        result.x[g] = int16_t(frac * k.x_scale);
-        result.y[g] = int16_t(uint16_t(line) / 2);  // two scan lines a pixel row
+        // A count from before the first line (t below 0) gives a line below 0: truncated
+        // toward zero, it keeps its sign, and the position is off the screen.
+        double line = std::trunc(t / k.scan_width);
+        if (!(std::fabs(line) < kWidestValue)) {
+            result.x[g] = result.y[g] = kOffScreen;
+            continue;
+        }
+        double frac = t - line * k.scan_width;
+        result.x[g] = ScreenPosition(frac * k.x_scale);
+        result.y[g] = ScreenPosition(std::trunc(line / 2));  // two scan lines a pixel row
     }
     return result;
 }

@@ -33,7 +33,8 @@ struct GunCountPair {
     uint32_t gun[2];  // 18-bit counts; 0 = no light
 };
 struct GunPositions {
-    int16_t x[2], y[2];  // -1, -1 when a gun has no reading
+    // -1, -1 when a gun has no reading; a coordinate off the screen is -32768.
+    int16_t x[2], y[2];
 };
 
 // The measurement: frame signals around one (bright, if flash is not 0) frame, then the

@@ -1,7 +1,12 @@
 #include "input/printer_gun.h"
 
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
 #include "draw/palette_registers.h"
 #include "input/gun_calibration.h"
+#include "input/gun_config.h"
 #include "machine/vga.h"
 #include "tests/guns/gun_fixture.h"
 
@@ -97,11 +102,41 @@ TEST_F(PrinterGunTest, WithAnAllBlackPaletteNoFlashIsMadeAndABlackSpotSeesNoLigh
 }
 
 TEST_F(PrinterGunTest, PositionOutsideThePlayAreaIsNeitherShotNorWeaponDown) {
+    // The GUN.CFG the calibration writes, read back as gun start reads it.
     DetectAndCalibrate();
-    Aim(5, 100);
-    int16_t x, y;
-    EXPECT_EQ(Pull(&x, &y), 0);
-    EXPECT_EQ(GunWeaponDown(), 0);
+    ASSERT_EQ(GunConfigWrite(kGunConfigName), 0);
+    gunConstants[0] = {};
+    ASSERT_EQ(GunConfigRead(kGunConfigName), 1);
+    // Below the bottom-right marker a count is not unwrapped: it comes before the top-left
+    // one, and its line is above the screen.
+    for (auto [aimX, aimY] : {std::pair{5, 100}, {300, 199}, {319, 199}, {0, 0}, {310, 5}}) {
+        Aim(aimX, aimY);
+        int16_t x, y;
+        EXPECT_EQ(Pull(&x, &y), 0) << aimX << "," << aimY;
+        EXPECT_EQ(GunWeaponDown(), 0) << aimX << "," << aimY;
+    }
+    Aim(300, 199);
+    EXPECT_EQ(GunPosition(flashColour).y[0], INT16_MIN);
+}
+
+// Constants that no calibration gives (gun start refuses them) still aim nowhere.
+TEST_F(PrinterGunTest, WildConstantsGiveNoShotAndNoWeaponDown) {
+    DetectAndCalibrate();
+    const GunConstants kWild[] = {
+        {0, -22, 0, 400.0 / -22},  // "TotalGuns=1\n70\nscan_width1=-22\n"
+        {-22120, 1e-300, 10827, 4e302},
+        {1e300, 632, 0, 400.0 / 632},
+        {-22120, std::nan(""), 0, std::nan("")},
+    };
+    for (const GunConstants& wild : kWild) {
+        gunConstants[0] = wild;
+        for (auto [aimX, aimY] : {std::pair{160, 100}, {300, 199}}) {
+            Aim(aimX, aimY);
+            int16_t x, y;
+            EXPECT_EQ(Pull(&x, &y), 0) << wild.scan_width << " at " << aimX << "," << aimY;
+            EXPECT_EQ(GunWeaponDown(), 0) << wild.scan_width << " at " << aimX << "," << aimY;
+        }
+    }
 }
 
 TEST_F(PrinterGunTest, SecondInputShootsAtItsCornerAndWinsOverAPullOfTheSamePoll) {
