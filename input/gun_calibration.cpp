@@ -20,6 +20,23 @@ constexpr int16_t kMarkerMaxX = 303;
 constexpr int16_t kMarkerMaxY = 198;
 constexpr int16_t kTextColour = 15;
 constexpr double kScanLinesBetweenMarkers = 396.0;
+// A count below the bottom-right corner's plus this was read after the count wrapped.
+constexpr double kWrapMargin = 100.0;
+
+// What the formulas of GunCalibrate give for counts of 1 to kGunCountWrap. A wrapped scan
+// width adds one turn of the counter to a difference of up to one turn.
+struct ConstantLimits {
+    double GunConstants::*constant;
+    double lowest, highest;
+};
+const ConstantLimits kCalibratedLimits[] = {
+    {&GunConstants::delay_for_first, -kGunCountWrap, -1.0},
+    {&GunConstants::wrap_val, 0.0, kGunCountWrap + kWrapMargin},
+    {&GunConstants::scan_width, 1.0 / kScanLinesBetweenMarkers,
+     2.0 * kGunCountWrap / kScanLinesBetweenMarkers},
+};
+// GUN.CFG keeps six decimals.
+constexpr double kWrittenRounding = 1e-6;
 
 // Prints at a text cell of the graphics screen, as the BIOS console would.
 void PrintAt(int column, int row, const char* text) {
@@ -74,11 +91,22 @@ int16_t GunCalibrate(uint8_t colour, int16_t samples, int16_t g) {
 
     GunConstants& k = gunConstants[g];
     k.delay_for_first = -a;
-    k.wrap_val = a > c ? c + 100.0 : 0;
+    k.wrap_val = a > c ? c + kWrapMargin : 0;
     k.scan_width = k.wrap_val > b ? b - a + kGunCountWrap : b - a;
     k.scan_width = k.scan_width / kScanLinesBetweenMarkers;
     k.x_scale = 400.0 / k.scan_width;
     return 0;
+}
+
+bool GunConstantsCalibrated(const GunConstants& k) {
+    for (const ConstantLimits& limits : kCalibratedLimits) {
+        double value = k.*limits.constant;
+        // Written as a comparison that fails for a value that is not a number.
+        if (!(value >= limits.lowest - kWrittenRounding &&
+              value <= limits.highest + kWrittenRounding))
+            return false;
+    }
+    return true;
 }
 
 int16_t GunCalibrateAll() {

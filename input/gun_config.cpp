@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "input/gun_calibration.h"
 #include "input/printer_gun.h"
 #include "machine/stdio.h"
 
@@ -94,10 +95,10 @@ int16_t GunConfigRead(const char* name) {
         fields.Double(kGunKeys[g].wrap, &k.wrap_val);
         if (k.scan_width != 0) k.x_scale = 400.0 / k.scan_width;
     }
-    // A gun present whose scan width stayed 0 was never calibrated: its positions would
-    // divide by zero.
+    // A gun present whose constants no calibration gives (a scan width left at 0, a gun
+    // never calibrated, a damaged file) would aim anywhere, or divide by zero.
     for (int g = 0; g < 2; ++g)
-        if ((gunsPresent & (1 << g)) && gunConstants[g].scan_width == 0) return -2;
+        if ((gunsPresent & (1 << g)) && !GunConstantsCalibrated(gunConstants[g])) return -2;
     return int16_t(gunsPresent);
 }
 

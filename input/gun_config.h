@@ -6,7 +6,7 @@
 inline constexpr char kGunConfigName[] = "GUN.CFG";
 
 // The gunsPresent mask; -1 when the file cannot be opened, -2 when it does not cover every
-// gun present or gives a gun present a scan width of 0 (a gun never calibrated).
+// gun present or gives a gun present constants that no calibration gives.
 int16_t GunConfigRead(const char* name);
 // 0, or -1 when the file cannot be created.
 int16_t GunConfigWrite(const char* name);

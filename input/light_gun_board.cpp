@@ -86,13 +86,26 @@ void BoardInterrupt() {
     machine::Outp(kPicCommand, kEndOfInterrupt);
 }
 
+// Whether lightgun.cal holds what calibration gives: an IRQ of the master controller, the
+// only one programmed and acknowledged, and offsets within one scan line across and one frame
+// down, as the aim's corrections are. Beyond them every position would be wild.
+bool CalibrationUsable() {
+    if (lightGun.irqNumber < 0 || lightGun.irqNumber > 7) return false;
+    const int32_t across = lightGun.hTotal * lightGun.dotClocksPerChar;
+    const int32_t down = lightGun.bl;
+    for (int32_t x : {lightGun.xOffsetA, lightGun.xOffsetB})
+        if (x < -across || x > across) return false;
+    for (int32_t y : {lightGun.yOffsetA, lightGun.yOffsetB})
+        if (y < -down || y > down) return false;
+    return true;
+}
+
 }  // namespace
 
 int16_t LightGunOpen(const char* name) {
     if (LightGunProbeVideo() == -1) return -1;
     if (LightGunReadCal(name) == -1) return -1;
-    // Only the master controller is programmed and acknowledged.
-    if (lightGun.irqNumber < 0 || lightGun.irqNumber > 7) return -1;
+    if (!CalibrationUsable()) return -1;
     {
         machine::InterruptsOff off;
         savedVector = machine::DosGetVector(InterruptVector());

@@ -37,8 +37,9 @@ extern int16_t lgGun;
 extern uint32_t lgReleaseDeadline;
 extern int16_t lgWeaponDown;
 
-// 0, or -1 when the display is no VGA, the file cannot be opened or it names an IRQ that
-// cannot be used (only 0..7 on the master controller).
+// 0, or -1 when the display is no VGA, the file cannot be opened, or it holds what no
+// calibration gives: an IRQ that cannot be used (only 0..7 on the master controller), an
+// offset beyond a scan line across or a frame down.
 int16_t LightGunOpen(const char* name);
 void LightGunClose();
 // 1 gun A, 2 gun B, 3 both, 0 none.

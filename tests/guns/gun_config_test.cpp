@@ -1,5 +1,7 @@
 #include "input/gun_config.h"
 
+#include <string>
+
 #include "draw/palette_registers.h"
 #include "input/gun_calibration.h"
 #include "input/printer_gun.h"
@@ -52,6 +54,38 @@ TEST_F(GunConfigTest, TotalGunsMustCoverEveryGunPresent) {
     EXPECT_EQ(gunPort, 0x378);  // the file's port is not taken
 }
 
+// Constants that the calibration cannot give would aim anywhere: the file is refused as if
+// the gun were not calibrated.
+TEST_F(GunConfigTest, ConstantsNoCalibrationGivesAreRefused) {
+    gunsPresent = 1;
+    struct Case {
+        const char* constants;  // gun 1's lines
+        int16_t result;
+    };
+    const Case cases[] = {
+        {"70\nscan_width1=-22\n", -2},  // no Port line: the delay stays 0
+        {"Port=0x378\ndelay_for_first1=5\nscan_width1=632\nwrap_val1=0\n", -2},
+        {"Port=0x378\ndelay_for_first1=0\nscan_width1=632\nwrap_val1=0\n", -2},
+        {"Port=0x378\ndelay_for_first1=-262144\nscan_width1=632\nwrap_val1=0\n", -2},
+        {"Port=0x378\ndelay_for_first1=nan\nscan_width1=632\nwrap_val1=0\n", -2},
+        {"Port=0x378\ndelay_for_first1=-5\nscan_width1=0.002\nwrap_val1=0\n", -2},
+        {"Port=0x378\ndelay_for_first1=-5\nscan_width1=1324\nwrap_val1=0\n", -2},
+        {"Port=0x378\ndelay_for_first1=-5\nscan_width1=inf\nwrap_val1=0\n", -2},
+        {"Port=0x378\ndelay_for_first1=-5\nscan_width1=632\nwrap_val1=-1\n", -2},
+        {"Port=0x378\ndelay_for_first1=-5\nscan_width1=632\nwrap_val1=262244\n", -2},
+        // The ends of what calibration gives.
+        {"Port=0x378\ndelay_for_first1=-1\nscan_width1=0.002525\nwrap_val1=0\n", 1},
+        {"Port=0x378\ndelay_for_first1=-262143\nscan_width1=1323.954545\n"
+         "wrap_val1=262243\n",
+         1},
+    };
+    for (const Case& c : cases) {
+        gunConstants[0] = gunConstants[1] = {};
+        dir_.Write("GUN.CFG", "TotalGuns=1\n" + std::string(c.constants));
+        EXPECT_EQ(GunConfigRead(kGunConfigName), c.result) << c.constants;
+    }
+}
+
 TEST_F(GunConfigTest, MissingConfigReadsAsMinusOne) {
     EXPECT_EQ(GunConfigRead(kGunConfigName), -1);
 }
@@ -77,6 +111,11 @@ TEST_F(GunConfigTest, GunStartIsReadyWithACalibratedGun) {
 using GunStartDeathTest = GunTest;
 
 TEST_F(GunStartDeathTest, GunStartEndsTheProgramWithoutAConfig) {
+    EXPECT_EXIT(GunStart(), ::testing::ExitedWithCode(1), "");
+}
+
+TEST_F(GunStartDeathTest, GunStartEndsTheProgramWithConstantsNoCalibrationGives) {
+    dir_.Write("GUN.CFG", "TotalGuns=1\n70\nscan_width1=-22\n");
     EXPECT_EXIT(GunStart(), ::testing::ExitedWithCode(1), "");
 }
 

@@ -99,6 +99,35 @@ TEST(GunPlay, LightGunBoardHitsTheTarget) {
         << r.trace << r.out;
 }
 
+// Settings that no calibration writes: the printer-port gun is not installed, the board
+// does not open and no scene plays.
+TEST(GunPlay, DamagedCalibrationKeepsEitherGunFromPlaying) {
+    const struct {
+        char device;
+        const char* file;
+        const char* text;
+    } kCases[] = {
+        {'G', "GUN.CFG", "TotalGuns=1\n70\nscan_width1=-22\n"},
+        {'G', "GUN.CFG",
+         "TotalGuns=1\nPort=0x378\ndelay_for_first1=-22120\nscan_width1=1e9\n"
+         "wrap_val1=10827\n"},
+        {'L', "lightgun.cal", "x offset A: 30000\n"},
+        {'L', "lightgun.cal", "IRQ number: 12\n"},
+    };
+    for (const auto& c : kCases) {
+        TempDir dir;
+        CopySample(dir);
+        UseDevice(dir, c.device);
+        dir.Write(c.file, c.text);
+        ProgramResult r = RunProgram("game1", dir, {}, kShotsAtTheTarget);
+        EXPECT_EQ(r.trace.find(" scene "), std::string::npos) << c.text << r.trace;
+        if (c.device == 'G') {
+            EXPECT_EQ(r.status, 1) << c.text;
+            EXPECT_NE(r.out.find("Player 1 gun not installed\n"), std::string::npos) << r.out;
+        }
+    }
+}
+
 // In the first scene: six shots empty the gun; a pull aimed off the screen loads it again.
 std::string EmptyReloadShoot() {
     std::string script;

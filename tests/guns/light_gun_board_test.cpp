@@ -153,6 +153,26 @@ TEST_F(LightGunBoardTest, OpenRefusesAMissingFileAndAnIrqOfTheSecondController) 
     EXPECT_EQ(deviceReady, 0);
 }
 
+// What no calibration writes: the aim would be anywhere, so the board is not opened.
+TEST_F(LightGunBoardTest, OpenRefusesOffsetsBeyondALineAcrossOrAFrameDown) {
+    const struct {
+        const char* text;
+        int16_t result;
+    } kCases[] = {
+        {"x offset A: 801\n", -1},  // a scan line is 100 characters of 8 dot clocks
+        {"x offset B: -801\n", -1},
+        {"y offset A: 448\n", -1},  // a frame is 447 lines
+        {"y offset B: -30000\n", -1},
+        {"IRQ number: -1\n", -1},
+        {"x offset A: 800\ny offset A: -447\nx offset B: -800\ny offset B: 447\n", 0},
+    };
+    for (const auto& c : kCases) {
+        dir_.Write("lightgun.cal", c.text);
+        EXPECT_EQ(LightGunOpen(kLightGunCalName), c.result) << c.text;
+        LightGunClose();
+    }
+}
+
 class MisconfiguredBoardTest : public LightGunBoardTest {
 protected:
     // The board's jumper says IRQ 7; lightgun.cal keeps the default 5.
