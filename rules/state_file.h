@@ -46,6 +46,7 @@ constexpr char kStateFileName[] = "state.gam";
 // only by a complete new one.
 int16_t WriteState(const char* fileName);
 // Restores the rows in order; 0, -1 when the file cannot be opened, -2 at the first line
-// whose key is not its row's. A value outside its row's range leaves the variable alone. Only a complete load applies the difficulty and marks the next
-// movie to open as after a jump.
+// whose key is not its row's. A value outside its row's range leaves the variable alone.
+// Only a complete load applies the difficulty and marks the next movie to open as after a
+// jump.
 int16_t ReadState(const char* fileName);

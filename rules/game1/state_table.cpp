@@ -3,13 +3,13 @@
 #include "runner/runner_globals.h"
 
 namespace {
-// Sign posts are counted on from the first; past the last one the ride goes on.
+// A sign post index counts up from 0 and goes on past the last sign post.
 constexpr StateRange kSignPostIndex = {0, INT16_MAX};
 }  // namespace
 
 // Values that pick an entry of a table are kept within it: the progress bits (they number
-// the town scenes), the mine item that holds the clue and the sign post index. The level is checked where
-// it is applied.
+// the town scenes), the mine item that holds the clue and the sign post index. The level is
+// checked where it is applied.
 const StateEntry kStateTable[] = {
     {kStateInt16, &BEEN_TO, "BEEN_TO", {0, kAllProgress}},
     {kStateInt16, &GOT_INTO, "GOT_INTO"},

@@ -28,7 +28,8 @@ const int16_t kDeath[] = {150, 151, 152, 155, 159, 161};
 const int16_t kEasyShootoutScenes[] = {171, 188, 197, 199, 203};
 const int16_t kShootoutScenes[] = {171, 188, 197, 199, 201, 203};
 
-static_assert(std::size(kBeaverRoute) == kRouteLength && std::size(kBonnieRoute) == kRouteLength &&
+static_assert(std::size(kBeaverRoute) == kRouteLength &&
+              std::size(kBonnieRoute) == kRouteLength &&
               std::size(kProfessorRoute) == kRouteLength);
 static_assert(std::size(kBeaverClues) == kGatlingGunClues &&
               std::size(kBonnieClues) == kGatlingGunClues &&
