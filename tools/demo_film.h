@@ -1,0 +1,22 @@
+// The demo games' films, drawn from their scene rows, and where each target stands on the
+// screen.
+#pragma once
+#include "tools/demo_game.h"
+#include "tools/movie_writer.h"
+
+// Where a game's program shows its films: the movie window on the 320 x 200 screen.
+struct FilmWindow {
+    int x, y, width, height;
+};
+
+struct Box {
+    int x1, y1, x2, y2;  // corners included
+};
+
+// The target's picture in the film's half-size pixels.
+Box TargetBox(const DemoTarget& target, const FilmWindow& window);
+// The same box in screen pixels.
+Box ScreenBox(const DemoTarget& target, const FilmWindow& window);
+
+// The scene's movie stream. Throws what the movie encoder throws.
+Bytes DemoFilm(const DemoScene& scene, const FilmWindow& window);
