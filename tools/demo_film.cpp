@@ -96,6 +96,9 @@ void DrawTarget(Canvas& c, const DemoTarget& t, const FilmWindow& window, int fr
     case Look::kInnocent:
         DrawFigure(c, box.x1, box.y1, kBlue, kYellow, false);
         break;
+    case Look::kGuide:
+        DrawFigure(c, box.x1, box.y1, kDarkGreen, kBrown, false);
+        break;
     case Look::kThing:
         c.Fill(box.x1, box.y1, box.x2, box.y2, kSand);
         c.Frame(box.x1, box.y1, box.x2, box.y2, kBlack);
@@ -134,7 +137,7 @@ Box TargetBox(const DemoTarget& t, const FilmWindow& window) {
     const int w = Width(window), h = Height(window);
     int centreX = w * (2 * t.column + 1) / (2 * kSlotColumns);
     int centreY = t.row == 0 ? h * 22 / 80 : h * 50 / 80;
-    if (t.look == Look::kInnocent) centreX += w / (2 * kSlotColumns);
+    if (t.look == Look::kInnocent || t.look == Look::kGuide) centreX += w / (2 * kSlotColumns);
     if (t.wide) centreX += w / (2 * kSlotColumns) * (t.column % 2 == 0 ? 1 : -1);
     // A board is as wide as its label's longest line.
     int labelWidth = Canvas::LabelWidth(t.label);

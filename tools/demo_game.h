@@ -20,7 +20,8 @@ enum class Backdrop {
 
 enum class Look {
     kOutlaw,    // steps out, aims, and fires on the last frames unless hit
-    kInnocent,  // stands between the places, never on one
+    kInnocent,  // stands right of its column, between two places, never on one
+    kGuide,     // a person to choose, standing at the middle of a quarter
     kThing,     // a sign, a building, a bottle, an item: a labelled board
     kToss,      // rises to its place, hangs, falls
     kBottle,
@@ -30,7 +31,7 @@ enum class Look {
 struct DemoTarget {
     Look look;
     std::string label;
-    int column, row;  // its place; an innocent stands right of it, between two places
+    int column, row;  // its place
     int from, to;     // film frames during which it can be shot (to is still live)
     std::string scene;  // the RECT line's scene, value and op; no op: scenery only
     int value;

@@ -32,18 +32,22 @@ inline DemoTarget Skull(int column, int row, const std::string& op) {
     return {Look::kSkull, "", column, row, 0, 1000, "", 0, op, "SKULL"};
 }
 
-// The items that pause the film at the outlaw's aim, then `died` when his film ends.
-inline std::string OutlawItems(const std::string& next, const std::string& died = "DIED") {
-    return "PREOP PAUSE 0\nINSOP PAUSE " + std::to_string(1 + kFilmStep * 10) + "\nDATA " +
-           std::to_string(kOutlawPause) + " .\nNXTSCN " + died + "\nNEXT " + next + "\n";
+// The items that pause the film at the outlaw's aim, then `died` when his film ends; `next`
+// (if any) is where the first game's death resumes.
+inline std::string OutlawItems(const std::string& next, const std::string& died = "DIED",
+                               const std::string& insop = "PAUSE") {
+    return "PREOP PAUSE 0\nINSOP " + insop + " " + std::to_string(1 + kFilmStep * 10) +
+           "\nDATA " + std::to_string(kOutlawPause) + " .\nNXTSCN " + died + "\n" +
+           (next.empty() ? "" : "NEXT " + next + "\n");
 }
 
 // The place of the k-th outlaw of a sequence, so that one after another they stand elsewhere.
 inline int OutlawColumn(int k) { return (k * 3 + 1) % kSlotColumns; }
 inline int OutlawRow(int k) { return (k / kSlotColumns) % kSlotRows; }
 
-// A sequence of outlaws whose hits lead to `hit` and whose shots lead on at `go`; both of
-// those scenes call `op`, which draws the next outlaw.
+// A sequence of outlaws whose hits lead to `hit` and, in the first game, whose shots lead on
+// at `go` (none in the second, where the undertaker decides); both call `op`, which draws
+// the next outlaw.
 inline void OutlawSequence(std::vector<DemoScene>& scenes, Backdrop backdrop,
                            const std::string& shows, const std::vector<std::string>& names,
                            const std::string& hit, const std::string& go, const std::string& op) {
@@ -54,7 +58,8 @@ inline void OutlawSequence(std::vector<DemoScene>& scenes, Backdrop backdrop,
         ++k;
     }
     scenes.push_back({hit, backdrop, "GOT HIM!", 10, "NXTSCN " + op + "\n", {}});
-    scenes.push_back({go, backdrop, "MORE OF THEM...", 10, "NXTSCN " + op + "\n", {}});
+    if (!go.empty())
+        scenes.push_back({go, backdrop, "MORE OF THEM...", 10, "NXTSCN " + op + "\n", {}});
 }
 
 inline std::vector<std::string> Names(const std::string& prefix, const std::vector<int>& numbers) {

@@ -135,7 +135,7 @@ DemoGame FirstGameDemo() {
     // The prospector, his clue, and the mine with its lantern and three items.
     s.push_back({"scene159", Backdrop::kDesert, "OUTLAWS ATTACK|THE PROSPECTOR!", kOutlawFrames,
                  OutlawItems("scene28"),
-                 {Outlaw(2, 0, "savedp"), Innocent(0, 1, "OLD MAN", "KILLMAN")}});
+                 {Outlaw(2, 0, "savedp"), Innocent(1, 1, "OLD MAN", "KILLMAN")}});
     s.push_back(Plain("savedp", Backdrop::kDesert, "YOU SAVED HIM!", 15, "NXTSCN SAVPROSP\n"));
     const char* const kClues[] = {"CRATE", "SADDLE", "BARREL"};  // by the clue's number
     for (int clue = 0; clue < 3; ++clue)

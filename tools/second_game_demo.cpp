@@ -1,12 +1,255 @@
-// The second game's demo.
+// The second game's demo: the stagecoach, the padres, three guides with their routes and
+// random legs, the gatling gun and its clue, the cave, the train, the mission, the final
+// shoot-out, the boarding house and the tally, with every scene the second game's rules can
+// reach.
 #include "tools/demo_game.h"
 #include "tools/demo_rows.h"
 
 using namespace demo_rows;
 
+namespace {
+
+DemoScene Plain(const std::string& name, Backdrop backdrop, const std::string& shows,
+                int frames, const std::string& items) {
+    return {name, backdrop, shows, frames, items, {}};
+}
+
+// An outlaw whose scene's INSOP is taken by another op, so the film cannot pause for him:
+// he stands longer instead.
+DemoScene StandingOutlaw(const std::string& name, Backdrop backdrop, const std::string& shows,
+                         const std::string& insop, const std::string& hit) {
+    DemoTarget outlaw = Outlaw(2, 0, hit);
+    outlaw.to = 34;
+    return {name, backdrop, shows, 40, "INSOP " + insop + " 0\nNXTSCN DIED\n", {outlaw}};
+}
+
+DemoScene Shootout(const std::string& name, const std::string& preop, const std::string& insop,
+                   const std::string& next) {
+    DemoTarget gunman = Outlaw(1, 0, "", 0, "");
+    gunman.from = 0;
+    gunman.to = 1000;  // he only stands and waits
+    return {name, Backdrop::kStreet, "SHOOT-OUT! WHEN IT|SAYS DRAW: RELOAD", 40,
+            "PREOP " + preop + " #31to91\nINSOP " + insop + " 0\nNXTSCN DRAWGUN\nNEXT " + next +
+                "\n",
+            {gunman}};
+}
+
+struct Guide {
+    const char* name;
+    const char* step;      // the guide's route op, for the scenes that are hit and told
+    const char* hitScene;  // where a route outlaw's hit leads
+    const char* insop;     // his route's first scene
+    // Route positions 0 to 11 (the legs and the gatling gun stand elsewhere): what each one
+    // is. An empty op: an outlaw scene; "KILLGUIDE": an outlaw aiming at the guide;
+    // otherwise a told scene whose NXTSCN is the op.
+    struct Stop {
+        const char* scene;
+        const char* op;
+        const char* shows;
+        Backdrop backdrop;
+        const char* innocent;  // the innocent's RECTHIT op on an outlaw scene, if any
+    } stops[10];
+};
+
+const char* const kMan = "KILLINNOCENTMAN";
+const char* const kWoman = "KILLINNOCENTWOMAN";
+
+const Guide kGuides[] = {
+    {"BEAVER", "FINISHBEAVER", "beavhit", "SAVEBEAVER",
+     {{"scene74", "", "BEAVER'S TRAIL:|AN OUTLAW!", Backdrop::kTrail, nullptr},
+      {"scene80", "", "BEAVER'S TRAIL:|ONE MORE!", Backdrop::kDesert, nullptr},
+      {"scene184", "", "DON'T SHOOT THE|SETTLER WOMAN!", Backdrop::kFarm, kWoman},
+      {"scen85a", "KILLGUIDE", "HE AIMS AT BEAVER|SHOOT HIM FIRST!", Backdrop::kTrail, nullptr},
+      {"scene87", "INITRANDOMVILLAGE", "BEAVER: THE|VILLAGE NEEDS US", Backdrop::kVillage,
+       nullptr},
+      {"scene102", "TOGUIDEAFTERCLUE", "BEAVER: THE GANG|HAS A GATLING GUN", Backdrop::kCamp,
+       nullptr},
+      {"scene190", "INITRANDOMFARMYARD", "BEAVER: TROUBLE|AT THE FARM", Backdrop::kFarm,
+       nullptr},
+      {"scene148", "", "BEAVER'S TRAIL:|A SNIPER!", Backdrop::kDesert, nullptr},
+      {"scene147", "TOGATLINGUNSBCLUE", "BEAVER: FIND THE|GUN'S CLUE", Backdrop::kCamp,
+       nullptr},
+      {"scene149", "TOGUIDECAVE", "BEAVER: TO THE|CAVE!", Backdrop::kTrail, nullptr}}},
+    {"BONNIE", "FINISHBONNIE", "bonnhit", "SAVEBONNIE",
+     {{"scene51", "", "BONNIE'S TRAIL:|AN OUTLAW!", Backdrop::kTrail, nullptr},
+      {"scene57", "", "BONNIE'S TRAIL:|ONE MORE!", Backdrop::kVillage, nullptr},
+      {"scen180a", "", "DON'T SHOOT THE|FARMER!", Backdrop::kFarm, kMan},
+      {"scene65", "KILLGUIDE", "HE AIMS AT BONNIE|SHOOT HIM FIRST!", Backdrop::kDesert, nullptr},
+      {"scen67a", "", "BONNIE'S TRAIL:|AMBUSH!", Backdrop::kTrail, nullptr},
+      {"scene70", "BBAFTERCLUE", "BONNIE: THE GANG|HAS A GATLING GUN", Backdrop::kCamp,
+       nullptr},
+      {"scene162", "INITRANDOMCOWBOYS", "BONNIE: COWBOYS|GONE BAD", Backdrop::kDesert,
+       nullptr},
+      {"scene141", "", "BONNIE'S TRAIL:|A SNIPER!", Backdrop::kDesert, nullptr},
+      {"scene143", "SHOWGGCLUE", "BONNIE: FIND THE|GUN'S CLUE", Backdrop::kCamp, nullptr},
+      {"scene142", "ASFARSHEGOES", "BONNIE: THIS FAR|I GO. THE CAVE!", Backdrop::kTrail,
+       nullptr}}},
+    {"PROFESSOR", "FINISHPROFESSOR", "profhit", "SAVEPROFESSOR",
+     {{"scen106a", "", "THE PROFESSOR'S|ROAD: AN OUTLAW!", Backdrop::kTrail, nullptr},
+      {"scene195", "", "THE PROFESSOR'S|ROAD: ONE MORE!", Backdrop::kDesert, nullptr},
+      {"scen118a", "", "DON'T SHOOT THE|TEACHER!", Backdrop::kVillage, kWoman},
+      {"scene129", "KILLGUIDE", "HE AIMS AT THE|PROFESSOR: SHOOT!", Backdrop::kTrail, nullptr},
+      {"scene173", "", "THE PROFESSOR'S|ROAD: AMBUSH!", Backdrop::kDesert, nullptr},
+      {"scene131", "TPAFTERCLUE", "PROFESSOR: THEY|HAVE A GATLING GUN", Backdrop::kCamp,
+       nullptr},
+      {nullptr, nullptr, nullptr, Backdrop::kFarm, nullptr},  // the farmyard leg
+      {"scene146", "", "THE PROFESSOR'S|ROAD: A SNIPER!", Backdrop::kDesert, nullptr},
+      {"scene144", "TOGATLINGUNTPCLUE", "PROFESSOR: FIND|THE GUN'S CLUE", Backdrop::kCamp,
+       nullptr},
+      {"scene145", "FINISHGATLINGUN1", "PROFESSOR: NOW|THE CAVE!", Backdrop::kTrail,
+       nullptr}}},
+};
+
+void Routes(std::vector<DemoScene>& s) {
+    for (const Guide& guide : kGuides) {
+        bool first = true;
+        for (const Guide::Stop& stop : guide.stops) {
+            if (!stop.scene) continue;
+            std::string op = stop.op;
+            if (op.empty() || op == "KILLGUIDE") {
+                DemoScene scene{stop.scene, stop.backdrop, stop.shows, kOutlawFrames,
+                                OutlawItems("", op.empty() ? "DIED" : op),
+                                {Outlaw(first ? 3 : 1, first ? 0 : 1, guide.hitScene)}};
+                // The skull on each route's first scene gives twelve shots and 1000 points.
+                if (first) scene.targets.push_back(Skull(0, 1, "SHOOTSKULL"));
+                if (stop.innocent) scene.targets.push_back(Innocent(1, 0, "FRIEND", stop.innocent));
+                s.push_back(scene);
+            } else {
+                s.push_back(Plain(stop.scene, stop.backdrop, stop.shows, 25, "NXTSCN " + op + "\n"));
+            }
+            first = false;
+        }
+        s.push_back(Plain(guide.hitScene, Backdrop::kTrail, "GOT HIM! RIDE ON", 10,
+                          std::string("NXTSCN ") + guide.insop + "\n"));
+    }
+}
+
+// The gatling gun's clue is under one of three items; each guide has a scene per item.
+void Clues(std::vector<DemoScene>& s) {
+    const char* const kItems[] = {"AMMO", "GIN", "LANTERN"};
+    const char* const kOps[] = {"SHOTAMMO", "SHOTGIN", "SHOTLANTERN"};
+    const int kClueScenes[3][3] = {{103, 104, 105}, {71, 73, 72}, {132, 133, 134}};
+    for (const auto& guideScenes : kClueScenes)
+        for (int item = 0; item < 3; ++item) {
+            DemoScene scene{"scene" + std::to_string(guideScenes[item]), Backdrop::kCamp,
+                            std::string("THE CLUE IS UNDER|THE ") + kItems[item], 50,
+                            "NEXT scene299\nDIFF 2\n", {}};
+            const int places[3][2] = {{0, 0}, {3, 0}, {3, 1}};
+            for (int k = 0; k < 3; ++k)
+                scene.targets.push_back(
+                    Board(places[k][0], places[k][1], kItems[k], "scene140", kOps[k]));
+            s.push_back(scene);
+        }
+    s.push_back(Plain("scene140", Backdrop::kCamp, "THE CLUE! THE GUN|WON'T FIRE NOW", 20,
+                      "NXTSCN FINISHGENERICSCENE\n"));
+    s.push_back(Plain("scene299", Backdrop::kCamp, "WRONG! BACK ALONG|THE TRAIL", 20,
+                      "NXTSCN FINISHGENERICSCENE\n"));
+}
+
+}  // namespace
+
 DemoGame SecondGameDemo() {
     std::vector<DemoScene> s;
-    s.push_back({"scene1aa", Backdrop::kTitle, "DUSKRIDER II", 30, "INSOP DEFAULT scen34a\nNEXT scen34a\n", {}});
-    s.push_back({"scen34a", Backdrop::kStagecoach, "THE STAGECOACH", 30, "NXTSCN PLAYERWON\n", {}});
+    // The attract scene waits for the menu's new game, which starts at the stagecoach.
+    s.push_back(Plain("scene1aa", Backdrop::kTitle, "DUSKRIDER II|MENU, THEN NEW", 40,
+                      "PREOP FADEIN 0\nINSOP DEFAULT scen34a\nNXTSCN CALLATTRACT\n"));
+    s.push_back({"scen34a", Backdrop::kStagecoach, "ROBBERS AT THE|STAGECOACH!", kOutlawFrames,
+                 OutlawItems("", "DIED", "STAGECOACH"), {Outlaw(3, 0, "coachwon")}});
+    s.push_back(Plain("coachwon", Backdrop::kStagecoach, "THE COACH IS SAFE", 15,
+                      "NXTSCN CHOOSEPADRE\n"));
+    s.push_back({"scene45", Backdrop::kMission, "THE FIRST PADRE|IS IN DANGER!", kOutlawFrames,
+                 OutlawItems(""), {Outlaw(2, 0, "padwon"), Innocent(1, 1, "PADRE", kMan)}});
+    s.push_back({"scene47", Backdrop::kMission, "THE SECOND PADRE|IS IN DANGER!",
+                 kOutlawFrames, OutlawItems("", "DIED", "DIFFERENTPADRESPAS"),
+                 {Outlaw(3, 1, "padwon")}});
+    s.push_back(StandingOutlaw("scene49", Backdrop::kMission, "ANOTHER PADRE IS|IN DANGER!",
+                               "GETINTOROCK", "padwon"));
+    s.push_back(Plain("padwon", Backdrop::kMission, "THE PADRE THANKS|YOU", 15,
+                      "NXTSCN CHOOSEPADRE\n"));
+    // Choose a guide by shooting him; the film's end chooses the next one free.
+    DemoScene guides{"scene50", Backdrop::kMission, "SHOOT THE GUIDE|TO RIDE WITH", 60,
+                     "INSOP DIFFERENTPADRES 0\nNXTSCN SELECTGUIDE\nDIFF 2\n", {}};
+    const char* const kSelect[] = {"SELECTBEAVER", "SELECTBONNIE", "SELECTPROFESSOR"};
+    const int kGuidePlaces[3][2] = {{0, 0}, {2, 0}, {0, 1}};
+    for (int g = 0; g < 3; ++g)
+        guides.targets.push_back({Look::kGuide, kGuides[g].name, kGuidePlaces[g][0],
+                                  kGuidePlaces[g][1], 0, 1000, "scene50", 0, kSelect[g],
+                                  "DEFAULT"});
+    s.push_back(guides);
+
+    Routes(s);
+    s.push_back(Plain("scene293", Backdrop::kTrail, "THE SKULL! MORE|SHOTS, 1000 POINTS", 15,
+                      "NXTSCN FINISHGENERICSCENE\n"));
+
+    // The random legs: the village, the cowboys, the farmyard and the cave.
+    OutlawSequence(s, Backdrop::kVillage, "THE VILLAGE:|SHOOT THE BANDIT!",
+                   Names("scene", {88, 90, 92, 94, 96, 98}), "villhit", "", "PICKVILLAGESCENES");
+    s.push_back(Plain("scene100", Backdrop::kVillage, "THE VILLAGE IS|SAFE", 15,
+                      "NXTSCN FINISHGENERICSCENE\n"));
+    OutlawSequence(s, Backdrop::kDesert, "COWBOYS GONE BAD!",
+                   Names("scene", {205, 207, 210, 212, 214, 216, 218}), "cowhit", "",
+                   "TOCOWBOYSCENES");
+    OutlawSequence(s, Backdrop::kFarm, "THE FARMYARD:|A RUSTLER!",
+                   Names("scene", {220, 222, 297, 225}), "farmhit", "", "TOFARMYARDSCENES");
+    s.push_back(Plain("scen227a", Backdrop::kCave, "THE CAVE. SHOOT|TO GO IN", 25,
+                      "INSOP BENATCAVE 0\nNXTSCN INITRANDOMCAVE\n"));
+    OutlawSequence(s, Backdrop::kCave, "IN THE CAVE:|SHOOT!", Names("scene", {228, 230, 232, 234, 236}),
+                   "cavehit", "", "TOCAVESCENES");
+    s.push_back(Plain("scene238", Backdrop::kCave, "DEEP IN THE CAVE", 15,
+                      "INSOP SKULLATCAVE 0\nNXTSCN PICKSKULLATCAVE\n"));
+    for (int n : {239, 240, 242})
+        s.push_back({"scene" + std::to_string(n), Backdrop::kCave, "A SKULL IN THE|CAVE!", 25,
+                     "NEXT scen244a\n", {Skull(OutlawColumn(n), 0, "SKULL")}});
+
+    // The gatling gun: the guide's men at it, then its clue.
+    for (int n : {135, 136, 137})
+        s.push_back({"scene" + std::to_string(n), Backdrop::kCamp, "AT THE GATLING|GUN: SHOOT!",
+                     kOutlawFrames, OutlawItems("", "DIED", n == 135 ? "DONTPOPNEXT" : "PAUSE"),
+                     {Outlaw(OutlawColumn(n), OutlawRow(n), "gathit")}});
+    s.push_back(Plain("gathit", Backdrop::kCamp, "GOT HIM!", 10, "NXTSCN FINISHGUYATGG\n"));
+    s.push_back(Plain("scene139", Backdrop::kCamp, "THE GATLING GUN|IS SILENT", 15,
+                      "NXTSCN FINISHGATLINGUN2\n"));
+    Clues(s);
+
+    // Every fourth step or death: a shoot-out, then the duel.
+    s.push_back(Shootout("scen171a", "PRESHOOTOUT", "DOSHOOTOUT", "sduel"));
+    for (const char* name : {"scene188", "scen197a", "scen199a", "scen201a", "scen203a"})
+        s.push_back(Shootout(name, "PREDRSHOOTOUT", "DOSHOOTOUT", "sduel"));
+    s.push_back({"sduel", Backdrop::kStreet, "HE DRAWS: SHOOT!", kOutlawFrames, OutlawItems(""),
+                 {Outlaw(1, 0, "sdwon", 300)}});
+    s.push_back(Plain("sdwon", Backdrop::kStreet, "YOU WIN THE DUEL", 15,
+                      "NXTSCN FINISHGENERICSCENE\n"));
+
+    // The last stretch: the train, the mission, the final shoot-out, the boarding house.
+    s.push_back(StandingOutlaw("scen244a", Backdrop::kTrain, "THE TRAIN: A|ROBBER ON THE ROOF",
+                               "STARTOFTRAIN", "trainwon"));
+    s.push_back(Plain("trainwon", Backdrop::kTrain, "THE TRAIN IS SAFE", 15, "NEXT scene254\n"));
+    s.push_back(StandingOutlaw("scene254", Backdrop::kMission, "THE MISSION:|THE GANG'S SPY!",
+                               "MISSION", "miswon"));
+    s.push_back(Plain("miswon", Backdrop::kMission, "ON TO THE GANG'S|LEADER", 15,
+                      "NEXT scen287a\n"));
+    s.push_back(Shootout("scen287a", "PREDRSHOOTOUT", "DRSHOOTOUT", "scen288a"));
+    s.push_back({"scen288a", Backdrop::kStreet, "THE LEADER DRAWS:|SHOOT!", kOutlawFrames,
+                 OutlawItems(""), {Outlaw(2, 0, "scen295a", 1000)}});
+    s.push_back(StandingOutlaw("scen295a", Backdrop::kHotel, "THE BOARDING HOUSE|THE LAST ONE!",
+                               "STARTOFBOARDINGHOUSE", "scen296a"));
+    s.push_back(Plain("scen296a", Backdrop::kHotel, "THE GANG IS DONE", 15, "NXTSCN HOWWEDID\n"));
+    s.push_back(Plain("scene290", Backdrop::kEnding, "YOU WON!|THE END", 40, "NXTSCN PLAYERWON\n"));
+    s.push_back(Plain("scene291", Backdrop::kEnding, "TOO MANY DEATHS:|RIDE WITH ANOTHER", 30,
+                      "NXTSCN BACKTONXTGUIDE\n"));
+
+    // Deaths and the undertaker, innocents and guides shot, and game over.
+    for (int n : {150, 151, 152, 154, 155, 157, 158, 159, 161})
+        s.push_back(Plain("scene" + std::to_string(n), Backdrop::kDeath,
+                          n % 2 ? "YOU'RE HIT!|THE UNDERTAKER..." : "YOU'RE SHOT!|THE UNDERTAKER...",
+                          20, "NXTSCN PICKUNDERTAKER\n"));
+    s.push_back(Plain("scene153", Backdrop::kDeath, "YOU SHOT A MAN!", 20,
+                      "NXTSCN PICKUNDERTAKER\n"));
+    s.push_back(Plain("scene156", Backdrop::kDeath, "YOU SHOT A WOMAN!", 20,
+                      "NXTSCN PICKUNDERTAKER\n"));
+    s.push_back(Plain("scene160", Backdrop::kDeath, "YOUR GUIDE IS|SHOT!", 20,
+                      "NXTSCN PICKUNDERTAKER\n"));
+    s.push_back(Plain("scene311", Backdrop::kGameOver, "GAME OVER|MENU, THEN GO ON", 30,
+                      "NXTSCN GAMEOVER\n"));
     return {"scene1aa", s};
 }

@@ -20,15 +20,23 @@ struct Point {
 
 inline Point Centre(const Box& b) { return {(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2}; }
 
-// The middles of the targets a good player shoots at (innocents: those a bad one does).
-inline std::vector<Point> AimPoints(const DemoGame& game, const FilmWindow& window,
-                                    bool innocents) {
+// The middles of the targets that can be shot and that `wanted` picks.
+template <typename Wanted>
+std::vector<Point> AimPoints(const DemoGame& game, const FilmWindow& window, Wanted wanted) {
     std::set<Point> points;
     for (const DemoScene& scene : game.scenes)
         for (const DemoTarget& t : scene.targets)
-            if (!t.op.empty() && (t.look == Look::kInnocent) == innocents)
-                points.insert(Centre(ScreenBox(t, window)));
+            if (!t.op.empty() && wanted(t)) points.insert(Centre(ScreenBox(t, window)));
     return {points.begin(), points.end()};
+}
+
+// A good player's: every target but the innocents and the guides, and the one guide whose
+// op is `guideOp` (if any).
+inline std::vector<Point> GoodAims(const DemoGame& game, const FilmWindow& window,
+                                   const std::string& guideOp = "") {
+    return AimPoints(game, window, [&](const DemoTarget& t) {
+        return t.look == Look::kGuide ? t.op == guideOp : t.look != Look::kInnocent;
+    });
 }
 
 // Where one game's screen has the menu icon, the menu's continue item and a place on the
@@ -38,10 +46,13 @@ struct MenuPlaces {
 };
 
 struct SweepPlan {
-    std::vector<Point> aims;  // shot in turn, one every `everyMs`
+    // Shot in turn, one every `everyMs`, each round of them from another one: a fixed turn
+    // could keep step with scenes that come back and always make the same choice.
+    std::vector<Point> aims;
     int fromMs = 0, toMs = 0, everyMs = 100;
     int reloadEvery = 5;      // shots between reloads
-    int menuEveryMs = 15000;  // the menu's continue item, with no shot meanwhile
+    int menuEveryMs = 0;  // now and then the menu's continue item, no shot meanwhile; 0: never
+    std::vector<Point> menuItems;  // items chosen in the menu before continuing
     MenuPlaces menu;
     std::string before;  // events of the script's own before the sweep (a level chosen)
 };
@@ -54,16 +65,26 @@ inline std::string Click(int ms, Point p, const char* button = nullptr) {
 inline std::string SweepScript(const SweepPlan& plan) {
     std::string script = plan.before;
     int shot = 0;
-    int nextMenu = plan.fromMs + plan.menuEveryMs;
+    uint32_t draw = 1;
+    size_t roundStart = 0;
+    int nextMenu = plan.menuEveryMs ? plan.fromMs + plan.menuEveryMs : plan.toMs;
     for (int t = plan.fromMs; t < plan.toMs; t += plan.everyMs) {
         if (t >= nextMenu) {
             // Open the menu and go on; no shot may land on its items meanwhile.
-            script += Click(t, plan.menu.icon) + Click(t + 400, plan.menu.goOn);
+            script += Click(t, plan.menu.icon);
+            for (Point item : plan.menuItems) script += Click(t += 300, item);
+            script += Click(t + 400, plan.menu.goOn);
             t += 800;
             nextMenu = t + plan.menuEveryMs;
             continue;
         }
-        script += Click(t, plan.aims[size_t(shot) % plan.aims.size()]);
+        if (plan.aims.empty()) continue;  // a player who never shoots the film
+        size_t n = plan.aims.size(), inRound = size_t(shot) % n;
+        if (inRound == 0) {
+            draw = draw * 1103515245u + 12345u;
+            roundStart = (draw >> 16) % n;
+        }
+        script += Click(t, plan.aims[(roundStart + inRound) % n]);
         if (++shot % plan.reloadEvery == 0)
             script += Click(t + plan.everyMs / 2, plan.menu.reload, "right");
     }
