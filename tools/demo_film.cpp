@@ -133,12 +133,29 @@ void DrawTarget(Canvas& c, const DemoTarget& t, const FilmWindow& window, int fr
 
 }  // namespace
 
-Box TargetBox(const DemoTarget& t, const FilmWindow& window) {
+namespace {
+
+// Where the target stands, in half-size pixels: its place, or between two places.
+Spot PlaceOf(const DemoTarget& t, const FilmWindow& window) {
     const int w = Width(window), h = Height(window);
-    int centreX = w * (2 * t.column + 1) / (2 * kSlotColumns);
-    int centreY = t.row == 0 ? h * 22 / 80 : h * 50 / 80;
-    if (t.look == Look::kInnocent || t.look == Look::kGuide) centreX += w / (2 * kSlotColumns);
-    if (t.wide) centreX += w / (2 * kSlotColumns) * (t.column % 2 == 0 ? 1 : -1);
+    int x = w * (2 * t.column + 1) / (2 * kSlotColumns);
+    int y = t.row == 0 ? h * 22 / 80 : h * 50 / 80;
+    if (t.look == Look::kInnocent || t.look == Look::kGuide) x += w / (2 * kSlotColumns);
+    if (t.wide) x += w / (2 * kSlotColumns) * (t.column % 2 == 0 ? 1 : -1);
+    return {x, y};
+}
+
+}  // namespace
+
+Spot ScreenSpot(const DemoTarget& t, const FilmWindow& window) {
+    Spot place = PlaceOf(t, window);
+    return {window.x + 2 * place.x, window.y + 2 * place.y};
+}
+
+Box TargetBox(const DemoTarget& t, const FilmWindow& window) {
+    const int w = Width(window);
+    Spot place = PlaceOf(t, window);
+    int centreX = place.x, centreY = place.y;
     // A board is as wide as its label's longest line.
     int labelWidth = Canvas::LabelWidth(t.label);
     int halfW = t.wide                  ? w / 4 - 4
@@ -147,6 +164,8 @@ Box TargetBox(const DemoTarget& t, const FilmWindow& window) {
     int halfH = t.wide ? 10 : t.look == Look::kThing ? kThingHeight / 2 : kFigureHeight / 2;
     if (t.look == Look::kSkull) halfW = halfH = 5;
     if (t.look == Look::kBottle) halfW = 4;
+    // A wide board at the picture's side moves in until it fits; it still covers its place.
+    centreX = std::clamp(centreX, halfW + 1, w - halfW - 1);
     return {centreX - halfW, centreY - halfH, centreX + halfW - 1, centreY + halfH - 1};
 }
 

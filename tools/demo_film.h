@@ -13,6 +13,12 @@ struct Box {
     int x1, y1, x2, y2;  // corners included
 };
 
+struct Spot {
+    int x, y;
+};
+
+// The screen pixel where the target stands: inside its picture, whatever its size.
+Spot ScreenSpot(const DemoTarget& target, const FilmWindow& window);
 // The target's picture in the film's half-size pixels.
 Box TargetBox(const DemoTarget& target, const FilmWindow& window);
 // The same box in screen pixels.

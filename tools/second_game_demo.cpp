@@ -134,7 +134,7 @@ void Clues(std::vector<DemoScene>& s) {
             DemoScene scene{"scene" + std::to_string(guideScenes[item]), Backdrop::kCamp,
                             std::string("THE CLUE IS UNDER|THE ") + kItems[item], 50,
                             "NEXT scene299\nDIFF 2\n", {}};
-            const int places[3][2] = {{0, 0}, {3, 0}, {3, 1}};
+            const int places[3][2] = {{0, 0}, {3, 0}, {2, 1}};
             for (int k = 0; k < 3; ++k)
                 scene.targets.push_back(
                     Board(places[k][0], places[k][1], kItems[k], "scene140", kOps[k]));

@@ -18,15 +18,18 @@ struct Point {
     bool operator<(const Point& o) const { return std::pair(x, y) < std::pair(o.x, o.y); }
 };
 
-inline Point Centre(const Box& b) { return {(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2}; }
+inline Point Aim(const DemoTarget& t, const FilmWindow& window) {
+    Spot spot = ScreenSpot(t, window);
+    return {spot.x, spot.y};
+}
 
-// The middles of the targets that can be shot and that `wanted` picks.
+// Where the targets stand that can be shot and that `wanted` picks.
 template <typename Wanted>
 std::vector<Point> AimPoints(const DemoGame& game, const FilmWindow& window, Wanted wanted) {
     std::set<Point> points;
     for (const DemoScene& scene : game.scenes)
         for (const DemoTarget& t : scene.targets)
-            if (!t.op.empty() && wanted(t)) points.insert(Centre(ScreenBox(t, window)));
+            if (!t.op.empty() && wanted(t)) points.insert(Aim(t, window));
     return {points.begin(), points.end()};
 }
 
@@ -46,8 +49,8 @@ struct MenuPlaces {
 };
 
 struct SweepPlan {
-    // Shot in turn, one every `everyMs`, each round of them from another one: a fixed turn
-    // could keep step with scenes that come back and always make the same choice.
+    // Shot one every `everyMs`, each round of them in another order: a fixed turn could keep
+    // step with scenes that come back and always make the same choice.
     std::vector<Point> aims;
     int fromMs = 0, toMs = 0, everyMs = 100;
     int reloadEvery = 5;      // shots between reloads
@@ -66,7 +69,7 @@ inline std::string SweepScript(const SweepPlan& plan) {
     std::string script = plan.before;
     int shot = 0;
     uint32_t draw = 1;
-    size_t roundStart = 0;
+    std::vector<Point> round = plan.aims;
     int nextMenu = plan.menuEveryMs ? plan.fromMs + plan.menuEveryMs : plan.toMs;
     for (int t = plan.fromMs; t < plan.toMs; t += plan.everyMs) {
         if (t >= nextMenu) {
@@ -79,12 +82,13 @@ inline std::string SweepScript(const SweepPlan& plan) {
             continue;
         }
         if (plan.aims.empty()) continue;  // a player who never shoots the film
-        size_t n = plan.aims.size(), inRound = size_t(shot) % n;
-        if (inRound == 0) {
-            draw = draw * 1103515245u + 12345u;
-            roundStart = (draw >> 16) % n;
-        }
-        script += Click(t, plan.aims[(roundStart + inRound) % n]);
+        size_t inRound = size_t(shot) % round.size();
+        if (inRound == 0)
+            for (size_t i = round.size() - 1; i > 0; --i) {
+                draw = draw * 1103515245u + 12345u;
+                std::swap(round[i], round[(draw >> 16) % (i + 1)]);
+            }
+        script += Click(t, round[inRound]);
         if (++shot % plan.reloadEvery == 0)
             script += Click(t + plan.everyMs / 2, plan.menu.reload, "right");
     }

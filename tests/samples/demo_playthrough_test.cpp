@@ -111,12 +111,12 @@ std::vector<Point> Join(std::vector<Point> a, const std::vector<Point>& b) {
     return a;
 }
 
-// The middle of the board labelled `label` in the scene named `scene`.
+// Where the board labelled `label` in the scene named `scene` stands.
 Point BoardAt(const DemoGame& demo, const FilmWindow& window, const std::string& scene,
               const std::string& label) {
     for (const DemoScene& s : demo.scenes)
         for (const DemoTarget& t : s.targets)
-            if (s.name == scene && t.label == label) return Centre(ScreenBox(t, window));
+            if (s.name == scene && t.label == label) return Aim(t, window);
     ADD_FAILURE() << "no board " << label << " in " << scene;
     return {};
 }
@@ -141,6 +141,13 @@ TEST(DemoPlaythrough, FirstGameFromTheTitleToTheEndThroughEveryScene) {
          {{"PEOPLE_KILLED", "1"}, {"CUR_SCENE", "scene68"}}, 0, "1700000000", 8000, true},
         {"shoots the bartender once more", Innocents(demo, kFirst.window), 8000,
          {{"PEOPLE_KILLED", "2"}, {"CUR_SCENE", "scene68"}}},
+        {"shoots the bartender first", Innocents(demo, kFirst.window), 8000,
+         {{"CUR_SCENE", "scene68"}}},
+        {"back to the saloon", {BoardAt(demo, kFirst.window, "scene28", "SALOON")}, 8000,
+         {{"GOT_INTO", "1"}, {"CUR_SCENE", "scene28"}}},
+        {"the third sign post", {BoardAt(demo, kFirst.window, "scene189", "LEFT")}, 12000,
+         {{"BEEN_TO", "63"}, {"MAP_POS", "2"}, {"MAP_2", "1"}, {"MAX_MAP_POS", "2"},
+          {"CUR_SCENE", "scene189"}}},
         {"back to the stable", {BoardAt(demo, kFirst.window, "scene28", "STABLE")}, 8000,
          {{"GOT_INTO", "2"}, {"CUR_SCENE", "scene28"}}},
         {"the hideout's trap", {BoardAt(demo, kFirst.window, "scene210", "FRONT")}, 10000,
