@@ -1,36 +1,65 @@
 #!/usr/bin/env bash
-# Plays the first game on the sample game: in a window with sound when there is a display,
-# else headless with a built-in input script, keeping the recording and the trace. Extra
-# arguments go to the game (host options too).
+# Plays a sample game: the first (default) or, with "--game 2" first, the second. In a
+# window with sound when there is a display, else headless with a built-in input script,
+# keeping the recording and the trace. Other arguments go to the game (host options too).
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$root/build}"
-game_dir="$BUILD_DIR/sample/game1"  # made by the build (target sample_games)
+
+game=1
+if [ "${1:-}" = "--game" ]; then
+    case "${2:-}" in
+        1 | 2) game=$2 ;;
+        *) echo "play.sh: --game takes 1 or 2, not '${2:-}'" >&2; exit 2 ;;
+    esac
+    shift 2
+fi
+program="game$game"
+game_dir="$BUILD_DIR/sample/game$game"  # made by the build (target sample_games)
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    exec "$BUILD_DIR/bin/game1" --dir "$game_dir" "$@"
+    exec "$BUILD_DIR/bin/$program" --dir "$game_dir" "$@"
 fi
 
 out_dir="$BUILD_DIR/play-headless"
 rm -rf "$out_dir"
 mkdir -p "$out_dir/frames"
-# A player who shoots at the outlaw, opens the menu, saves, goes on, reloads and plays on.
-cat >"$out_dir/script.txt" <<'SCRIPT'
+if [ "$game" = 1 ]; then
+    # Opens the menu, saves, goes on; shoots the town's saloon, bursts in, frees the
+    # bartender, reloads and shoots for a drink; plays on.
+    cat >"$out_dir/script.txt" <<'SCRIPT'
 1500 click 30 180
 2000 click 250 65
 2500 click 160 100
-4000 click 150 100
-6000 click 160 190 right
-7000 click 180 108
-9000 click 150 110
-20000 quit
+9500 click 248 50
+9800 click 248 50
+11000 click 218 52
+11500 click 300 190 right
+13500 click 160 60
+30000 quit
 SCRIPT
-"$BUILD_DIR/bin/game1" --headless --speed fast --dir "$game_dir" --script "$out_dir/script.txt" \
-    --record "$out_dir/frames" --trace "$out_dir/trace.txt" "$@" >"$out_dir/stdout.txt"
+else
+    # Starts a new game through the menu, shoots the stagecoach's robber and then at where
+    # the padre's attacker stands, reloads, plays on.
+    cat >"$out_dir/script.txt" <<'SCRIPT'
+1500 click 30 185
+2000 click 70 30
+3300 click 269 60
+3700 click 269 60
+4100 click 269 60
+5800 click 195 60
+6200 click 195 60
+6600 click 300 190 right
+30000 quit
+SCRIPT
+fi
+"$BUILD_DIR/bin/$program" --headless --speed fast --dir "$game_dir" \
+    --script "$out_dir/script.txt" --record "$out_dir/frames" --trace "$out_dir/trace.txt" \
+    "$@" >"$out_dir/stdout.txt"
 status=$?
 
-echo "No display: game1 ran headless on $game_dir with the input script $out_dir/script.txt;"
-echo "exit status $status."
+echo "No display: $program ran headless on $game_dir with the input script"
+echo "$out_dir/script.txt; exit status $status."
 echo "--- standard output ($out_dir/stdout.txt) ---"
 cat "$out_dir/stdout.txt"
 echo "--- trace ($out_dir/trace.txt) ---"

@@ -1,4 +1,4 @@
-// samplegame: writes a small playable game for one of the programs into a directory.
+// samplegame: writes the demo game of one of the programs into a directory.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         std::puts("usage: samplegame 1|2 DIRECTORY\n"
-                  "  writes the sample game of game1 (1) or game2 (2): film, assets,\n"
+                  "  writes the demo game of game1 (1) or game2 (2): film, assets,\n"
                   "  configuration and scene file");
         return 0;
     }
