@@ -180,9 +180,10 @@ Bytes DemoFilm(const DemoScene& scene, const FilmWindow& window) {
     sequence.width = window.width;
     sequence.height = window.height;
     sequence.palette = SamplePalette();
-    if (Canvas::LabelWidth(scene.shows) > Width(window))
-        throw std::invalid_argument("the caption of " + scene.name + " is too wide: " +
-                                    scene.shows);
+    if (Canvas::LabelWidth(scene.shows) > Width(window) ||
+        std::count(scene.shows.begin(), scene.shows.end(), '|') > 1)
+        throw std::invalid_argument("the caption of " + scene.name +
+                                    " does not fit two lines of the film: " + scene.shows);
     for (int f = 0; f < scene.frames; ++f) {
         Canvas c(Width(window), Height(window), kBlack);
         DrawBackdrop(c, scene.backdrop);

@@ -32,6 +32,23 @@ inline DemoTarget Skull(int column, int row, const std::string& op) {
     return {Look::kSkull, "", column, row, 0, 1000, "", 0, op, "SKULL"};
 }
 
+inline DemoScene Plain(const std::string& name, Backdrop backdrop, const std::string& shows,
+                       int frames, const std::string& items) {
+    return {name, backdrop, shows, frames, items, {}};
+}
+
+// A shoot-out: a gunman waits; the player reloads when the panel says DRAW, between frames 10
+// and 30, and then meets him in `next`.
+inline DemoScene Shootout(const std::string& name, const std::string& shows,
+                          const std::string& preop, const std::string& insop,
+                          const std::string& next) {
+    DemoTarget gunman{Look::kOutlaw, "", 1, 0, 0, 1000, "", 0, ""};  // only stands and waits
+    return {name, Backdrop::kStreet, shows, 40,
+            "PREOP " + preop + " #31to91\nINSOP " + insop + " 0\nNXTSCN DRAWGUN\nNEXT " + next +
+                "\n",
+            {gunman}};
+}
+
 // The items that pause the film at the outlaw's aim, then `died` when his film ends; `next`
 // (if any) is where the first game's death resumes.
 inline std::string OutlawItems(const std::string& next, const std::string& died = "DIED",

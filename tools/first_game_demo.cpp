@@ -32,22 +32,6 @@ DemoScene Town(const std::string& name, int beenTo) {
             buildings};
 }
 
-DemoScene Shootout(const std::string& name, const std::string& shows, const std::string& preop,
-                   const std::string& insop, const std::string& next) {
-    DemoTarget gunman = Outlaw(1, 0, "", 0, "");
-    gunman.from = 0;
-    gunman.to = 1000;  // he only stands and waits
-    return {name, Backdrop::kStreet, shows, 40,
-            "PREOP " + preop + " #31to91\nINSOP " + insop + " 0\nNXTSCN DRAWGUN\nNEXT " + next +
-                "\n",
-            {gunman}};
-}
-
-DemoScene Plain(const std::string& name, Backdrop backdrop, const std::string& shows,
-                int frames, const std::string& items) {
-    return {name, backdrop, shows, frames, items, {}};
-}
-
 }  // namespace
 
 DemoGame FirstGameDemo() {
@@ -126,7 +110,8 @@ DemoGame FirstGameDemo() {
     OutlawSequence(s, Backdrop::kBank, "A ROBBER!|SHOOT HIM!",
                    Names("scene", {51, 53, 55, 57, 59, 61}), "bankhit", "bankgo", "BANK");
     s.push_back({"scene65", Backdrop::kBank, "THE LAST ROBBER|HAS A HOSTAGE", kOutlawFrames,
-                 OutlawItems("bankgo"), {Outlaw(2, 1, "bankhit"), Innocent(1, 1, "HER", "KILLWOMAN")}});
+                 OutlawItems("bankgo"),
+                 {Outlaw(2, 1, "bankhit"), Innocent(1, 1, "HER", "KILLWOMAN")}});
     s.push_back(Plain("scene48", Backdrop::kBank, "THEY FLED! TAKE|HIDEOUT AT REAR", 30,
                       "NXTSCN FINBANK\n"));
     s.push_back(Plain("scene49", Backdrop::kBank, "THEY FLED! TAKE|IT FROM FRONT", 30,

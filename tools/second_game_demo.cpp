@@ -9,11 +9,6 @@ using namespace demo_rows;
 
 namespace {
 
-DemoScene Plain(const std::string& name, Backdrop backdrop, const std::string& shows,
-                int frames, const std::string& items) {
-    return {name, backdrop, shows, frames, items, {}};
-}
-
 // An outlaw whose scene's INSOP is taken by another op, so the film cannot pause for him:
 // he stands longer instead.
 DemoScene StandingOutlaw(const std::string& name, Backdrop backdrop, const std::string& shows,
@@ -21,17 +16,6 @@ DemoScene StandingOutlaw(const std::string& name, Backdrop backdrop, const std::
     DemoTarget outlaw = Outlaw(2, 0, hit);
     outlaw.to = 34;
     return {name, backdrop, shows, 40, "INSOP " + insop + " 0\nNXTSCN DIED\n", {outlaw}};
-}
-
-DemoScene Shootout(const std::string& name, const std::string& preop, const std::string& insop,
-                   const std::string& next) {
-    DemoTarget gunman = Outlaw(1, 0, "", 0, "");
-    gunman.from = 0;
-    gunman.to = 1000;  // he only stands and waits
-    return {name, Backdrop::kStreet, "SHOOT-OUT! WHEN IT|SAYS DRAW: RELOAD", 40,
-            "PREOP " + preop + " #31to91\nINSOP " + insop + " 0\nNXTSCN DRAWGUN\nNEXT " + next +
-                "\n",
-            {gunman}};
 }
 
 struct Guide {
@@ -51,6 +35,7 @@ struct Guide {
     } stops[10];
 };
 
+const char* const kShootout = "SHOOT-OUT! WHEN IT|SAYS DRAW: RELOAD";
 const char* const kMan = "KILLINNOCENTMAN";
 const char* const kWoman = "KILLINNOCENTWOMAN";
 
@@ -115,7 +100,8 @@ void Routes(std::vector<DemoScene>& s) {
                 if (stop.innocent) scene.targets.push_back(Innocent(1, 0, "FRIEND", stop.innocent));
                 s.push_back(scene);
             } else {
-                s.push_back(Plain(stop.scene, stop.backdrop, stop.shows, 25, "NXTSCN " + op + "\n"));
+                s.push_back(
+                    Plain(stop.scene, stop.backdrop, stop.shows, 25, "NXTSCN " + op + "\n"));
             }
             first = false;
         }
@@ -193,8 +179,8 @@ DemoGame SecondGameDemo() {
                    Names("scene", {220, 222, 297, 225}), "farmhit", "", "TOFARMYARDSCENES");
     s.push_back(Plain("scen227a", Backdrop::kCave, "THE CAVE. SHOOT|TO GO IN", 25,
                       "INSOP BENATCAVE 0\nNXTSCN INITRANDOMCAVE\n"));
-    OutlawSequence(s, Backdrop::kCave, "IN THE CAVE:|SHOOT!", Names("scene", {228, 230, 232, 234, 236}),
-                   "cavehit", "", "TOCAVESCENES");
+    OutlawSequence(s, Backdrop::kCave, "IN THE CAVE:|SHOOT!",
+                   Names("scene", {228, 230, 232, 234, 236}), "cavehit", "", "TOCAVESCENES");
     s.push_back(Plain("scene238", Backdrop::kCave, "DEEP IN THE CAVE", 15,
                       "INSOP SKULLATCAVE 0\nNXTSCN PICKSKULLATCAVE\n"));
     for (int n : {239, 240, 242})
@@ -212,9 +198,9 @@ DemoGame SecondGameDemo() {
     Clues(s);
 
     // Every fourth step or death: a shoot-out, then the duel.
-    s.push_back(Shootout("scen171a", "PRESHOOTOUT", "DOSHOOTOUT", "sduel"));
+    s.push_back(Shootout("scen171a", kShootout, "PRESHOOTOUT", "DOSHOOTOUT", "sduel"));
     for (const char* name : {"scene188", "scen197a", "scen199a", "scen201a", "scen203a"})
-        s.push_back(Shootout(name, "PREDRSHOOTOUT", "DOSHOOTOUT", "sduel"));
+        s.push_back(Shootout(name, kShootout, "PREDRSHOOTOUT", "DOSHOOTOUT", "sduel"));
     s.push_back({"sduel", Backdrop::kStreet, "HE DRAWS: SHOOT!", kOutlawFrames, OutlawItems(""),
                  {Outlaw(1, 0, "sdwon", 300)}});
     s.push_back(Plain("sdwon", Backdrop::kStreet, "YOU WIN THE DUEL", 15,
@@ -228,7 +214,8 @@ DemoGame SecondGameDemo() {
                                "MISSION", "miswon"));
     s.push_back(Plain("miswon", Backdrop::kMission, "ON TO THE GANG'S|LEADER", 15,
                       "NEXT scen287a\n"));
-    s.push_back(Shootout("scen287a", "PREDRSHOOTOUT", "DRSHOOTOUT", "scen288a"));
+    s.push_back(Shootout("scen287a", "THE LEADER! ON|DRAW: RELOAD", "PREDRSHOOTOUT",
+                         "DRSHOOTOUT", "scen288a"));
     s.push_back({"scen288a", Backdrop::kStreet, "THE LEADER DRAWS:|SHOOT!", kOutlawFrames,
                  OutlawItems(""), {Outlaw(2, 0, "scen295a", 1000)}});
     s.push_back(StandingOutlaw("scen295a", Backdrop::kHotel, "THE BOARDING HOUSE|THE LAST ONE!",
@@ -241,7 +228,8 @@ DemoGame SecondGameDemo() {
     // Deaths and the undertaker, innocents and guides shot, and game over.
     for (int n : {150, 151, 152, 154, 155, 157, 158, 159, 161})
         s.push_back(Plain("scene" + std::to_string(n), Backdrop::kDeath,
-                          n % 2 ? "YOU'RE HIT!|THE UNDERTAKER..." : "YOU'RE SHOT!|THE UNDERTAKER...",
+                          n % 2 ? "YOU'RE HIT!|THE UNDERTAKER..."
+                                : "YOU'RE SHOT!|THE UNDERTAKER...",
                           20, "NXTSCN PICKUNDERTAKER\n"));
     s.push_back(Plain("scene153", Backdrop::kDeath, "YOU SHOT A MAN!", 20,
                       "NXTSCN PICKUNDERTAKER\n"));

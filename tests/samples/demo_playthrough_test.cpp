@@ -24,14 +24,18 @@ struct DemoProgram {
     const char* program;
     FilmWindow window;
     MenuPlaces menu;
-    Point newGame, load;
+    Point startGame, load;  // the first game starts by itself: its menu only goes on
     const StateRows& state;
 };
 
-const DemoProgram kFirst{1,         "game1",   {56, 8, 256, 160}, {{30, 180}, {160, 100}, {300, 190}},
-                         {160, 83}, {255, 83}, kFirstGameState};
-const DemoProgram kSecond{2,        "game2",    {11, 12, 296, 176}, {{30, 185}, {90, 180}, {300, 190}},
-                          {70, 30}, {85, 122}, kSecondGameState};
+const DemoProgram kFirst{1,         "game1",
+                         {56, 8, 256, 160}, {{30, 180}, {160, 100}, {300, 190}},
+                         {160, 100}, {255, 83},
+                         kFirstGameState};
+const DemoProgram kSecond{2,        "game2",
+                          {11, 12, 296, 176}, {{30, 185}, {90, 180}, {300, 190}},
+                          {70, 30}, {85, 122},
+                          kSecondGameState};
 
 std::string SampleDir(int game) {
     return std::string(DUSK_BIN_DIR) + "/../sample/game" + std::to_string(game);
@@ -65,7 +69,7 @@ std::vector<std::string> Play(const DemoProgram& p, const DemoRun& run) {
         dir.Write("state.gam", StateText(p.state, run.saved));
         plan.before += Click(1800 + run.delayMs, p.load) + Click(2200 + run.delayMs, p.menu.goOn);
     } else {
-        plan.before += Click(2200 + run.delayMs, p.game == 2 ? p.newGame : p.menu.goOn);
+        plan.before += Click(2200 + run.delayMs, p.startGame);
     }
     ProgramResult r = RunProgram(p.program, dir,
                                  {"--until", std::to_string(run.untilMs), "--seed", run.seed},
@@ -74,7 +78,8 @@ std::vector<std::string> Play(const DemoProgram& p, const DemoRun& run) {
 }
 
 // Plays every run, four at a time; the traces in the runs' order.
-std::vector<std::vector<std::string>> PlayAll(const DemoProgram& p, const std::vector<DemoRun>& runs) {
+std::vector<std::vector<std::string>> PlayAll(const DemoProgram& p,
+                                              const std::vector<DemoRun>& runs) {
     std::vector<std::vector<std::string>> traces(runs.size());
     std::atomic<size_t> next{0};
     std::vector<std::thread> workers;
