@@ -74,10 +74,9 @@ TEST(Guncal, UnknownTaskGivesTheUsage) {
     EXPECT_NE(r.err.find("Usage: guncal gun|board|report"), std::string::npos);
 }
 
-// The sample's second scene opens at about 4 s; an outlaw stands at 65..132 x 91..129 for its
-// first second.
+// The sample's town opens at about 9 s; its stable stands at 64..175 x 32..71 for five seconds.
 const char kShotsAtTheTarget[] =
-    "4300 move 100 110\n4300 press left\n4350 release left\n6000 quit\n";
+    "9600 move 120 52\n9600 press left\n9650 release left\n11000 quit\n";
 
 TEST(GunPlay, PrinterPortGunHitsTheTarget) {
     TempDir dir;
@@ -85,7 +84,7 @@ TEST(GunPlay, PrinterPortGunHitsTheTarget) {
     ASSERT_EQ(RunProgram("guncal", dir, {"gun", "--auto"}).status, 0);
     UseDevice(dir, 'G');
     ProgramResult r = RunProgram("game1", dir, {}, kShotsAtTheTarget);
-    EXPECT_EQ(Count(r.trace, std::regex(R"(shot (99|100|101) (109|110|111) zone out0)")), 1)
+    EXPECT_EQ(Count(r.trace, std::regex(R"(shot (119|120|121) (51|52|53) zone scene28_1)")), 1)
         << r.trace << r.out;
 }
 
@@ -95,7 +94,7 @@ TEST(GunPlay, LightGunBoardHitsTheTarget) {
     ASSERT_EQ(RunProgram("guncal", dir, {"board", "--auto"}).status, 0);
     UseDevice(dir, 'L');
     ProgramResult r = RunProgram("game1", dir, {}, kShotsAtTheTarget);
-    EXPECT_EQ(Count(r.trace, std::regex(R"(shot (98|99|100|101|102) 110 zone out0)")), 1)
+    EXPECT_EQ(Count(r.trace, std::regex(R"(shot (118|119|120|121|122) 52 zone scene28_1)")), 1)
         << r.trace << r.out;
 }
 
