@@ -126,8 +126,14 @@ void DrawTarget(Canvas& c, const DemoTarget& t, const FilmWindow& window, int fr
     }
     if (!t.label.empty()) {
         int labelY = t.look == Look::kThing ? (box.y1 + box.y2) / 2 - 3 : box.y1 - 9;
-        c.Label((box.x1 + box.x2 + 1) / 2, labelY, t.label,
-                t.look == Look::kThing ? kBlack : kWhite);
+        int centreX = (box.x1 + box.x2 + 1) / 2;
+        if (t.look == Look::kThing) {
+            c.Label(centreX, labelY, t.label, kBlack);
+        } else {
+            // A name over a person, shadowed so that it reads over any scenery.
+            c.Label(centreX + 1, labelY + 1, t.label, kBlack);
+            c.Label(centreX, labelY, t.label, kWhite);
+        }
     }
 }
 

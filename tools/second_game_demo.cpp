@@ -69,7 +69,7 @@ const Guide kGuides[] = {
       {"scene143", "SHOWGGCLUE", "BONNIE: FIND THE|GUN'S CLUE", Backdrop::kCamp, nullptr},
       {"scene142", "ASFARSHEGOES", "BONNIE: THIS FAR|I GO. THE CAVE!", Backdrop::kTrail,
        nullptr}}},
-    {"PROFESSOR", "FINISHPROFESSOR", "profhit", "SAVEPROFESSOR",
+    {"PROF.", "FINISHPROFESSOR", "profhit", "SAVEPROFESSOR",
      {{"scen106a", "", "THE PROFESSOR'S|ROAD: AN OUTLAW!", Backdrop::kTrail, nullptr},
       {"scene195", "", "THE PROFESSOR'S|ROAD: ONE MORE!", Backdrop::kDesert, nullptr},
       {"scen118a", "", "DON'T SHOOT THE|TEACHER!", Backdrop::kVillage, kWoman},
