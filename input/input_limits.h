@@ -1,5 +1,5 @@
 // Where each game lets the mouse and the keyboard aim, and where a right press reloads.
-// Each game defines the values with its constants.
+// Each game defines the values (rules/game_definition.h).
 #pragma once
 #include <cstdint>
 
@@ -11,5 +11,3 @@ struct InputLimits {
     // The keyboard cursor's range in screen pixels.
     int16_t keyMinX, keyMaxX, keyMinY, keyMaxY;
 };
-
-extern const InputLimits kInputLimits;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "input/input_device.h"
-#include "input/input_limits.h"
 #include "machine/pc.h"
+#include "rules/game_definition.h"
 #include "rules/gun_cursor.h"
 #include "shell/run_flags.h"
 

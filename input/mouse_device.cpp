@@ -1,8 +1,8 @@
 #include "input/mouse_device.h"
 
 #include "input/input_device.h"
-#include "input/input_limits.h"
 #include "machine/pc.h"
+#include "rules/game_definition.h"
 #include "rules/gun_cursor.h"
 #include "shell/fatal.h"
 #include "shell/run_flags.h"

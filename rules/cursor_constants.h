@@ -1,5 +1,5 @@
 // Where each game lets a shot leave a hole and where its difficulty marker stands; each game
-// defines the values with its constants.
+// defines the values (rules/game_definition.h).
 #pragma once
 #include <cstdint>
 
@@ -7,11 +7,9 @@
 struct MarkArea {
     int16_t minX, maxX, minY, maxY;
 };
-extern const MarkArea kMissMarkArea;
 
 // The knife marker's position by difficulty level 1..3; entry 0 is not used.
 struct MarkerPosition {
     int16_t x, y;
 };
 constexpr int kMarkerLevels = 4;
-extern const MarkerPosition kMarkerPositions[kMarkerLevels];

@@ -5,8 +5,8 @@
 #include "input/input_device.h"
 #include "machine/pc.h"
 #include "movie/movie_player.h"
-#include "rules/cursor_constants.h"
 #include "rules/cursor_pictures.h"
+#include "rules/game_definition.h"
 
 int16_t cursorFrame = 0;
 int16_t cursorDrawnFrame = 0;

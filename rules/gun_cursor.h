@@ -47,6 +47,3 @@ void MissMark(int16_t x, int16_t y);
 bool DrawBulletHole(int16_t x, int16_t y);
 // Moves the difficulty marker to a level; with erase 0 the old marker is left as it is.
 void ShowLevelMarker(int16_t level, int16_t erase);
-
-// The picture the aim at (x, y) asks for; each game has its own regions.
-int16_t ChooseCursorPicture(int16_t x, int16_t y);

@@ -2,9 +2,9 @@
 
 #include "machine/trace.h"
 #include "rules/difficulty.h"
+#include "rules/game_definition.h"
 #include "rules/game_vars.h"
 #include "rules/gun_cursor.h"
-#include "rules/menu_rules.h"
 #include "rules/standard_ops.h"
 #include "rules/state_file.h"
 #include "runner/menu_loop.h"

@@ -1,4 +1,5 @@
-// What the in-game menu's items do differently in each game; each game's rules define it.
+// What the in-game menu's items do differently in each game; each game defines
+// it (rules/game_definition.h).
 #pragma once
 #include "script/scene_records.h"
 
@@ -17,5 +18,3 @@ struct MenuRules {
     // After a load: anything that a restored game leaves stale on the screen (may be null).
     void (*AfterLoad)();
 };
-
-extern const MenuRules kMenuRules;

@@ -1,4 +1,5 @@
-// What the ops both games share do differently in each game; each game's rules define it.
+// What the ops both games share do differently in each game; each game defines it
+// (rules/game_definition.h).
 #pragma once
 #include <cstdint>
 
@@ -28,5 +29,3 @@ struct StandardRules {
     // The skull's prize for the player who shot it.
     void (*SkullPrize)(int16_t player);
 };
-
-extern const StandardRules kStandardRules;

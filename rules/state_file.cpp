@@ -8,6 +8,7 @@
 
 #include "machine/stdio.h"
 #include "rules/difficulty.h"
+#include "rules/game_definition.h"
 #include "rules/game_vars.h"
 #include "runner/runner_globals.h"
 #include "script/scene_lookup.h"

@@ -37,9 +37,6 @@ struct StateEntry {
     StateRange accepted = {};
 };
 
-// Each game's rows in file order, ended by a row of kind kStateEnd.
-extern const StateEntry kStateTable[];
-
 constexpr char kStateFileName[] = "state.gam";
 
 // Saves every row; 0, or -1 when the file cannot be written. The previous file is replaced

@@ -8,8 +8,8 @@
 #include "draw/screen.h"
 #include "machine/c_heap.h"
 #include "machine/stdio.h"
+#include "rules/game_definition.h"
 #include "shell/fatal.h"
-#include "shell/game_texts.h"
 #include "shell/settings.h"
 
 uint8_t paletteTable[768] = {};

@@ -1,4 +1,5 @@
-// What each game's asset set and overlays differ in; each game's rules define it.
+// What each game's asset set and overlays differ in; each game defines it
+// (rules/game_definition.h).
 #pragma once
 #include <cstdint>
 
@@ -25,5 +26,3 @@ struct AssetLayout {
     // Library failures name the library after their message.
     bool libraryNamedInMessages;
 };
-
-extern const AssetLayout kAssetLayout;

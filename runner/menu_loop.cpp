@@ -5,9 +5,9 @@
 #include "machine/trace.h"
 #include "movie/movie_player.h"
 #include "movie/playback_clock.h"
+#include "rules/game_definition.h"
 #include "rules/gun_cursor.h"
 #include "runner/runner_globals.h"
-#include "runner/runner_rules.h"
 #include "runner/shots.h"
 
 Zone* globalZone = nullptr;

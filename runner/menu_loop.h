@@ -1,13 +1,9 @@
-// The modal in-game menu and the two zones built into each program: "MainMenu", tested on
-// every shot before the scene's zones, and "SubMenu", the menu's items.
+// The modal in-game menu. Its two zones, "MainMenu" and "SubMenu", are built into each
+// program with the game's definitions (rules/game_definition.h).
 #pragma once
 #include <cstdint>
 
 #include "script/scene_records.h"
-
-// Defined with each game's rules; MainMenu's next zone is SubMenu.
-extern Zone MainMenu;
-extern Zone SubMenu;
 
 // The zone every shot is tried on first; the asset loader makes it MainMenu.
 extern Zone* globalZone;

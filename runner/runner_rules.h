@@ -1,4 +1,5 @@
-// What the scene loop does differently in the two games; each game's rules define it.
+// What the scene loop does differently in the two games; each game defines it
+// (rules/game_definition.h).
 #pragma once
 #include <cstdint>
 
@@ -15,5 +16,3 @@ struct RunnerRules {
     // Formats the message of a scene movie that would not open into fatalMessage.
     void (*FormatOpenFailure)(int16_t status, const char* sceneName);
 };
-
-extern const RunnerRules kRunnerRules;

@@ -1,4 +1,5 @@
-// Named-op tables: each game supplies one table per op kind, ended by a null name.
+// Named-op tables: each game supplies one table per op kind, ended by a null name
+// (kOpTables, rules/game_definition.h).
 #pragma once
 #include <cstdint>
 
@@ -44,5 +45,3 @@ struct OpTables {
     const OpEntry<SceneOp>* nxtfrm;
     const OpEntry<SceneOp>* nxtscn;
 };
-
-extern const OpTables kOpTables;

@@ -3,8 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "rules/game_definition.h"
 #include "shell/fatal.h"
-#include "shell/game_texts.h"
 
 void SceneError(const char* format, ...) {
     if (!kGameTexts.detailedSceneMessages) {

@@ -1,5 +1,6 @@
 #include "script/scene_lookup.h"
 
+#include "rules/game_definition.h"
 #include "script/op_table.h"
 #include "script/scene_errors.h"
 #include "script/scene_tokens.h"

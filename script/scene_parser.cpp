@@ -7,6 +7,7 @@
 
 #include "input/input_device.h"
 #include "machine/c_heap.h"
+#include "rules/game_definition.h"
 #include "script/op_table.h"
 #include "script/scene_errors.h"
 #include "script/scene_lookup.h"

@@ -5,8 +5,8 @@
 
 #include "audio/sound_settings.h"
 #include "input/input_device.h"
+#include "rules/game_definition.h"
 #include "shell/fatal.h"
-#include "shell/game_texts.h"
 #include "shell/settings.h"
 #include "shell/text_line.h"
 

@@ -7,8 +7,8 @@
 #include "draw/timer_tick.h"
 #include "input/input_device.h"
 #include "machine/c_heap.h"
+#include "rules/game_definition.h"
 #include "runner/assets.h"
-#include "shell/game_texts.h"
 #include "shell/run_flags.h"
 #include "shell/shutdown.h"
 

@@ -1,5 +1,5 @@
-// What the shell says and reads that differs between the two games; each game's rules
-// define it.
+// What the shell says and reads that differs between the two games; each game defines
+// it (rules/game_definition.h).
 #pragma once
 
 struct GameTexts {
@@ -15,5 +15,3 @@ struct GameTexts {
     // corrupt.
     bool detailedSceneMessages;
 };
-
-extern const GameTexts kGameTexts;

@@ -1,4 +1,4 @@
-#include "runner/asset_layout.h"
+#include "rules/game_definition.h"
 
 // Shots in a 4 x 3 grid and the lives down the left strip, the score in the bottom panel.
 const AssetLayout kAssetLayout = {

@@ -1,6 +1,7 @@
+#include "rules/game_definition.h"
+
 #include <cstdint>
 
-#include "rules/cursor_constants.h"
 #include "rules/gun_cursor.h"
 
 // The left strip and the bottom panel are no part of the film.

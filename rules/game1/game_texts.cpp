@@ -1,4 +1,4 @@
-#include "shell/game_texts.h"
+#include "rules/game_definition.h"
 
 const GameTexts kGameTexts = {
     .titleLine = "Duskrider Version 2.00",

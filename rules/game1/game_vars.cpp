@@ -1,5 +1,6 @@
 #include "rules/game1/game_vars.h"
 
+#include "rules/game_definition.h"
 #include "runner/runner_globals.h"
 
 int16_t BEEN_TO = 0;

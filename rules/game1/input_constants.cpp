@@ -1,6 +1,7 @@
+#include "rules/game_definition.h"
+
 #include <cstdint>
 
-#include "input/input_limits.h"
 
 // The whole bottom panel reloads; the keyboard may aim anywhere on the screen.
 const InputLimits kInputLimits = {

@@ -1,4 +1,4 @@
-#include "rules/menu_rules.h"
+#include "rules/game_definition.h"
 
 #include "rules/game1/story_ops.h"
 #include "runner/runner_globals.h"

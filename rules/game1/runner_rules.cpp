@@ -1,4 +1,4 @@
-#include "runner/runner_rules.h"
+#include "rules/game_definition.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "rules/standard_rules.h"
+#include "rules/game_definition.h"
 
 #include "rules/game1/game_vars.h"
 #include "rules/game1/story_ops.h"

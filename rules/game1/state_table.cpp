@@ -1,3 +1,5 @@
+#include "rules/game_definition.h"
+
 #include "rules/game1/game_vars.h"
 #include "rules/state_file.h"
 #include "runner/runner_globals.h"

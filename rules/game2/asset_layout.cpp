@@ -1,4 +1,4 @@
-#include "runner/asset_layout.h"
+#include "rules/game_definition.h"
 
 // Everything stands in the bottom panel: shots in a row, lives to their left, the score at
 // the right.

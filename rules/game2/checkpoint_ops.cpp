@@ -3,6 +3,7 @@
 #include "rules/game2/game_vars.h"
 #include "rules/game2/story_ops.h"
 #include "rules/game2/story_tables.h"
+#include "rules/game_definition.h"
 #include "rules/pick_fresh.h"
 #include "rules/standard_ops.h"
 #include "runner/overlays.h"

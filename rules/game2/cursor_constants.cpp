@@ -1,4 +1,5 @@
-#include "rules/cursor_constants.h"
+#include "rules/game_definition.h"
+
 #include "rules/gun_cursor.h"
 
 const MarkArea kMissMarkArea = {14, 306, 5, 169};

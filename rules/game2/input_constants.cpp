@@ -1,4 +1,4 @@
-#include "input/input_limits.h"
+#include "rules/game_definition.h"
 
 // Only the bottom-right corner reloads; the keyboard keeps to the joystick's limits.
 const InputLimits kInputLimits = {

@@ -1,4 +1,4 @@
-#include "rules/menu_rules.h"
+#include "rules/game_definition.h"
 
 #include "rules/game2/game_vars.h"
 #include "rules/standard_ops.h"
@@ -6,7 +6,6 @@
 #include "runner/runner_globals.h"
 #include "runner/scene_loop.h"
 #include "shell/fatal.h"
-#include "shell/game_texts.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The second game's built-in zones: the menu icon and the bottom panel, and the menu's
 // items, each list in the order its rectangles are tried.
+#include "rules/game_definition.h"
+
 #include "rules/menu_ops.h"
 #include "rules/standard_ops.h"
 #include "runner/menu_loop.h"

@@ -1,3 +1,5 @@
+#include "rules/game_definition.h"
+
 #include "rules/menu_ops.h"
 #include "rules/standard_ops.h"
 #include "rules/game2/story_ops.h"

@@ -1,9 +1,8 @@
-#include "runner/runner_rules.h"
+#include "rules/game_definition.h"
 
 #include <cstdio>
 
 #include "shell/fatal.h"
-#include "shell/game_texts.h"
 
 namespace {
 void FormatOpenFailure(int16_t, const char*) {

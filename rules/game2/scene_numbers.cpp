@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "rules/game2/story_ops.h"
+#include "rules/game_definition.h"
 #include "script/scene_lookup.h"
 #include "shell/fatal.h"
-#include "shell/game_texts.h"
 
 namespace {
 

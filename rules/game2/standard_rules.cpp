@@ -1,4 +1,4 @@
-#include "rules/standard_rules.h"
+#include "rules/game_definition.h"
 
 #include "runner/runner_globals.h"
 

@@ -1,3 +1,5 @@
+#include "rules/game_definition.h"
+
 #include "rules/game2/game_vars.h"
 #include "rules/game2/story_tables.h"
 #include "rules/state_file.h"

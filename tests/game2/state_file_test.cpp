@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/game2/game_vars.h"
+#include "rules/game_definition.h"
 #include "rules/state_file.h"
 #include "runner/runner_globals.h"
 #include "script/scene_lookup.h"

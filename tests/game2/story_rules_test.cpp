@@ -9,6 +9,7 @@
 #include "rules/game2/game_vars.h"
 #include "rules/game2/story_ops.h"
 #include "rules/game2/story_tables.h"
+#include "rules/game_definition.h"
 #include "rules/pick_fresh.h"
 #include "tests/support/rule_scenes.h"
 

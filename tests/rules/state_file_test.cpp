@@ -10,6 +10,7 @@
 
 #include "rules/difficulty.h"
 #include "rules/game1/game_vars.h"
+#include "rules/game_definition.h"
 #include "rules/state_file.h"
 #include "runner/runner_globals.h"
 #include "script/scene_lookup.h"

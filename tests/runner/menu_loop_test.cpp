@@ -4,6 +4,7 @@
 
 #include "machine/trace.h"
 #include "movie/playback_clock.h"
+#include "rules/game_definition.h"
 #include "runner/menu_loop.h"
 #include "tests/runner/runner_fixture.h"
 #include "tests/runner/scene_run.h"

@@ -5,6 +5,7 @@
 
 #include "input/input_device.h"
 #include "rules/game1/story_ops.h"
+#include "rules/game_definition.h"
 #include "rules/standard_ops.h"
 #include "runner/scene_loop.h"
 #include "script/scene_lookup.h"
