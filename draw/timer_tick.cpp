@@ -2,6 +2,8 @@
 
 #include "machine/pc.h"
 #include "rules/gun_cursor.h"
+#include "shell/run_flags.h"
+#include "shell/shutdown.h"
 
 namespace {
 constexpr uint8_t kUserTick = 0x1C;
@@ -12,8 +14,11 @@ machine::FarPtr savedTickVector;
 void HookTick() {
     savedTickVector = machine::DosGetVector(kUserTick);
     machine::FarPtr handler = machine::HandlerAddress(TickHandler, "TickHandler");
-    machine::InterruptsOff off;
-    machine::DosSetVector(kUserTick, handler);
+    {
+        machine::InterruptsOff off;
+        machine::DosSetVector(kUserTick, handler);
+    }
+    RegisterUndo(kUndoTimer, UnhookTick, &timerHooked);
 }
 
 void UnhookTick() {

@@ -2,7 +2,8 @@
 // of the gun cursor's short animations: empty gun, recoil, and the picture after a reload.
 #pragma once
 
-// Saves the current 1Ch vector and points 1Ch at TickHandler, through DOS.
+// Saves the current 1Ch vector and points 1Ch at TickHandler, through DOS; every way out
+// puts it back once timerHooked is set.
 void HookTick();
 // Puts the saved vector back.
 void UnhookTick();

@@ -12,6 +12,8 @@ void SetVideoMode(uint8_t mode, uint8_t keepMemory) {
     FetchFont();
 }
 
+void RestoreTextMode() { SetVideoMode(3, 0); }
+
 void FetchFont() {
     machine::Regs r;
     r.ax = 0x1130;

@@ -10,5 +10,7 @@ extern machine::FarPtr fontPointer;
 
 // Int 10h AH = 0 with bit 7 of the mode set to keep video memory; then FetchFont.
 void SetVideoMode(uint8_t mode, uint8_t keepMemory);
+// BIOS video mode 3, the text screen DOS expects back.
+void RestoreTextMode();
 // Int 10h AX = 1130h, BH = 1: the font pointer comes back in ES:BP.
 void FetchFont();

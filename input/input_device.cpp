@@ -5,10 +5,15 @@
 #include "input/light_gun_board.h"
 #include "input/mouse_device.h"
 #include "input/printer_gun.h"
+#include "shell/run_flags.h"
+#include "shell/shutdown.h"
 
 namespace {
 
 void NoStop() {}
+
+// Through the slot, which a later letter may have changed.
+void StopInputDevice() { InputDevice.Stop(); }
 
 constexpr int16_t kKeepGunInUse = -1;
 
@@ -37,6 +42,11 @@ InputDeviceSlots InputDevice = kMouse;
 int16_t gunInUse = 0;
 int16_t aimX = 0;
 int16_t aimY = 0;
+
+void StartInputDevice() {
+    RegisterUndo(kUndoDevice, StopInputDevice, &deviceReady);
+    InputDevice.Start();
+}
 
 bool SelectInputDevice(char letter) {
     for (const DeviceChoice& choice : kDeviceChoices) {

@@ -21,6 +21,10 @@ extern int16_t gunInUse;
 extern int16_t aimX;
 extern int16_t aimY;
 
+// Starts the chosen device; every way out stops it again (the fatal ones once it is
+// ready).
+void StartInputDevice();
+
 // Installs the routines of the device the letter names; false for a letter that names none.
 // A letter replaces only the slots it sets.
 bool SelectInputDevice(char letter);

@@ -21,6 +21,7 @@
 #include "runner/sound_cues.h"
 #include "shell/fatal.h"
 #include "shell/run_flags.h"
+#include "shell/shutdown.h"
 
 SoundSample soundEffects[kSoundEffectCount] = {};
 const uint8_t* bulletPictures[2] = {};
@@ -156,6 +157,8 @@ void LoadAssets(const char* libraryFile, const char* bufferFile) {
     FetchFont();
     videoModeSet = 1;
     libraryOpen = 1;
+    RegisterUndo(kUndoLibrary, CloseLibrary, &libraryOpen, FadeOutPalette);
+    RegisterUndo(kUndoVideoMode, RestoreTextMode, &videoModeSet);
 
     // The background is drawn while its colours are still black, then faded in.
     BlackOutUpperColours();

@@ -31,7 +31,7 @@ extern const uint8_t* hatPictures[2];     // life, life lost
 extern AniArray numberPictures;           // score digits
 
 // Loads every asset and starts the movie player on the library; on success sets
-// libraryOpen and videoModeSet. Every failure is fatal.
+// libraryOpen and videoModeSet, and registers the undo of both. Every failure is fatal.
 void LoadAssets(const char* libraryFile, const char* bufferFile);
 // Closes the movie library (the player's MovieTerm).
 void CloseLibrary();

@@ -4,22 +4,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "draw/timer_tick.h"
-#include "input/input_device.h"
 #include "machine/c_heap.h"
 #include "rules/game_definition.h"
-#include "runner/assets.h"
 #include "shell/run_flags.h"
 #include "shell/shutdown.h"
 
 char fatalMessage[512];
 
 void FatalError(const char* message) {
-    // Timer first, so no tick handler runs while the rest is taken down.
-    if (timerHooked) UnhookTick();
-    if (deviceReady) InputDevice.Stop();
-    if (libraryOpen) CloseLibrary();
-    if (videoModeSet) RestoreTextMode();
+    UndoStartup(WayOut::kFatal);
     exitState = kUndone;
     std::fputs(message, stdout);
     ExitProgram(1);

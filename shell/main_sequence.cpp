@@ -5,7 +5,6 @@
 
 #include "draw/timer_tick.h"
 #include "input/input_device.h"
-#include "machine/pc.h"
 #include "machine/trace.h"
 #include "rules/game_definition.h"
 #include "runner/assets.h"
@@ -24,16 +23,6 @@ void ClearNames() {
     sceneFileName[0] = '\0';
     pathPrefix[0] = '\0';
     bufferFileName = nullptr;
-}
-
-// Tells the player that the program ended where nobody said it would, and waits for a key
-// so that the message can be read before the screen goes back to text mode.
-void ReportUntrappedExit() {
-    std::fprintf(stderr, "Untrapped ERROR, report to %s\nhit any key to exit:",
-                 kGameTexts.makerName);
-    std::fflush(stderr);
-    while (!machine::KbHit()) machine::Idle();
-    machine::GetCh();
 }
 
 // The exit handler as registered: on_exit also hands over the status, so an exit that
@@ -56,16 +45,12 @@ int ProgramMain(int argc, char** argv) {
     HookTick();
     timerHooked = 1;
     LoadAssets(libraryFileName, bufferFileName);
-    InputDevice.Start();
+    StartInputDevice();
     on_exit(ExitHandlerWithStatus, nullptr);
     if (deviceReady) RunScenes(startScene);
 
-    // The undo, in the reverse order of what depends on what; it runs whether or not the
-    // scene loop ran.
-    UnhookTick();
-    InputDevice.Stop();
-    CloseLibrary();
-    RestoreTextMode();
+    // The undo runs whether or not the scene loop ran.
+    UndoStartup(WayOut::kNormalEnd);
     exitState = kUndone;
     std::printf("Thank you for playing %s\n", kGameTexts.closingName);
     std::fflush(stdout);
@@ -75,14 +60,7 @@ int ProgramMain(int argc, char** argv) {
 
 void ExitHandler() {
     if (exitState == kUndone) return;
-    if (timerHooked) UnhookTick();
-    if (deviceReady) InputDevice.Stop();
-    if (libraryOpen) {
-        FadeOutPalette();
-        CloseLibrary();
-    }
-    if (exitState == kRunning) ReportUntrappedExit();
-    if (videoModeSet) RestoreTextMode();
+    UndoStartup(WayOut::kExitHandler);
 }
 
 void LeaveByMenu() {
