@@ -29,7 +29,7 @@ dusk_setup() {
     local werror=OFF
     [ -n "${CI:-}" ] && werror=ON
     if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-        cmake -S "$root" -B "$BUILD_DIR" -DDUSK_WERROR=$werror "$@" >&2 || return 1
+        cmake -S "$root" -B "$BUILD_DIR" -DDUSK_WERROR=$werror -DDUSK_BENCHMARKS=ON "$@" >&2 || return 1
     fi
     cmake --build "$BUILD_DIR" -j "$DUSK_JOBS" >&2 || return 1
 }
