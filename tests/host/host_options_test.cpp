@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <regex>
+#include <sstream>
 
 #include "test_files.h"
 
@@ -119,7 +122,7 @@ TEST(HostOptions, BadOptionsGiveOneMessageNamingOptionAndValue) {
     }
 }
 
-TEST(HostOptions, HelpListsEveryOptionWithItsValue) {
+std::string HelpText() {
     char* text = nullptr;
     size_t size = 0;
     std::FILE* out = open_memstream(&text, &size);
@@ -127,10 +130,48 @@ TEST(HostOptions, HelpListsEveryOptionWithItsValue) {
     std::fclose(out);
     std::string help(text, size);
     std::free(text);
+    return help;
+}
+
+TEST(HostOptions, HelpListsEveryOptionWithItsValue) {
+    std::string help = HelpText();
     for (const char* usage : {"--help", "--dir DIR", "--headless", "--speed real|fast",
                               "--until MS", "--script FILE", "--trace FILE", "--mount X=DIR",
                               "--mem KB"})
         EXPECT_NE(help.find(usage), std::string::npos) << usage;
+}
+
+// The README's table of host options: the usages in the first cell of each row, in order
+// ("`--volume 0..100`, `--mute`" holds two).
+std::vector<std::string> ReadmeOptionUsages() {
+    std::ifstream readme(DUSK_SOURCE_DIR "/README.md");
+    EXPECT_TRUE(readme) << DUSK_SOURCE_DIR "/README.md";
+    std::vector<std::string> usages;
+    bool inTable = false;
+    const std::regex usage("`(--[^`]*)`");
+    for (std::string line; std::getline(readme, line);) {
+        if (line == "| option | effect |") {
+            inTable = true;
+        } else if (inTable && !line.starts_with("|")) {
+            break;
+        } else if (inTable) {
+            std::string cell = line.substr(1, line.find(" | ") - 1);
+            for (std::sregex_iterator it(cell.begin(), cell.end(), usage), end; it != end; ++it)
+                usages.push_back(std::regex_replace(it->str(1), std::regex("\\\\\\|"), "|"));
+        }
+    }
+    return usages;
+}
+
+TEST(HostOptions, ReadmeTableListsWhatHelpPrintsInItsOrder) {
+    std::vector<std::string> readme = ReadmeOptionUsages();
+    std::istringstream help(HelpText());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(help, line);) lines.push_back(line);
+    ASSERT_EQ(readme.size(), lines.size()) << "README.md's table of host options";
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].starts_with("  " + readme[i] + " "))
+            << "README.md lists " << readme[i] << " where --help prints\n" << lines[i];
 }
 
 }  // namespace
