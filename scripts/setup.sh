@@ -28,6 +28,7 @@ dusk_setup() {
     dusk_install_missing || { echo "could not install the build's packages" >&2; return 1; }
     local werror=OFF
     [ -n "${CI:-}" ] && werror=ON
+    # The test build: the benchmarks are built too (a plain cmake build leaves them out).
     if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
         cmake -S "$root" -B "$BUILD_DIR" -DDUSK_WERROR=$werror -DDUSK_BENCHMARKS=ON "$@" >&2 || return 1
     fi
