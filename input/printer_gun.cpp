@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "draw/palette_registers.h"
-#include "input/gun_config.h"
+#include "input/printer_gun_config.h"
 #include "machine/bios.h"
 #include "machine/pc.h"
 #include "shell/fatal.h"

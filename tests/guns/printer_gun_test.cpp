@@ -6,7 +6,7 @@
 
 #include "draw/palette_registers.h"
 #include "input/gun_calibration.h"
-#include "input/gun_config.h"
+#include "input/printer_gun_config.h"
 #include "machine/vga.h"
 #include "tests/guns/gun_fixture.h"
 

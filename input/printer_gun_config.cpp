@@ -1,4 +1,4 @@
-#include "input/gun_config.h"
+#include "input/printer_gun_config.h"
 
 #include <cctype>
 #include <cstdio>
