@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "input/gun_calibration.h"
 #include "input/printer_gun.h"
+#include "input/printer_gun_calibration.h"
 #include "machine/stdio.h"
 
 namespace {

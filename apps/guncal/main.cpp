@@ -11,11 +11,11 @@
 #include "draw/video_mode.h"
 #include "host/game_program.h"
 #include "host/script_player.h"
-#include "input/gun_calibration.h"
 #include "input/light_gun_board.h"
 #include "input/light_gun_cal.h"
 #include "input/light_gun_calibration.h"
 #include "input/printer_gun.h"
+#include "input/printer_gun_calibration.h"
 #include "input/printer_gun_config.h"
 #include "machine/pc.h"
 

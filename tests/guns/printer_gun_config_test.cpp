@@ -3,8 +3,8 @@
 #include <string>
 
 #include "draw/palette_registers.h"
-#include "input/gun_calibration.h"
 #include "input/printer_gun.h"
+#include "input/printer_gun_calibration.h"
 #include "shell/run_flags.h"
 #include "tests/guns/gun_fixture.h"
 

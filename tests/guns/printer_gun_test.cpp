@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "draw/palette_registers.h"
-#include "input/gun_calibration.h"
+#include "input/printer_gun_calibration.h"
 #include "input/printer_gun_config.h"
 #include "machine/vga.h"
 #include "tests/guns/gun_fixture.h"

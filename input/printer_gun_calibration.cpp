@@ -1,4 +1,4 @@
-#include "input/gun_calibration.h"
+#include "input/printer_gun_calibration.h"
 
 #include <cstdio>
 #include <cstdlib>
