@@ -1,7 +1,7 @@
 #include "input/light_gun_board.h"
 
 #include "draw/palette_registers.h"
-#include "input/light_gun_cal.h"
+#include "input/light_gun_board_cal.h"
 #include "machine/pc.h"
 #include "movie/playback_clock.h"
 #include "shell/run_flags.h"

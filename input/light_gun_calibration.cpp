@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "input/light_gun_board.h"
-#include "input/light_gun_cal.h"
+#include "input/light_gun_board_cal.h"
 #include "machine/pc.h"
 #include "movie/playback_clock.h"
 

@@ -1,7 +1,7 @@
 #include "input/light_gun_board.h"
 
 #include "draw/palette_registers.h"
-#include "input/light_gun_cal.h"
+#include "input/light_gun_board_cal.h"
 #include "input/light_gun_calibration.h"
 #include "machine/pic.h"
 #include "machine/vga.h"

@@ -1,4 +1,4 @@
-#include "input/light_gun_cal.h"
+#include "input/light_gun_board_cal.h"
 
 #include <cctype>
 #include <cstdio>
