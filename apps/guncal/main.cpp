@@ -13,7 +13,7 @@
 #include "host/script_player.h"
 #include "input/light_gun_board.h"
 #include "input/light_gun_board_cal.h"
-#include "input/light_gun_calibration.h"
+#include "input/light_gun_board_calibration.h"
 #include "input/printer_gun.h"
 #include "input/printer_gun_calibration.h"
 #include "input/printer_gun_config.h"

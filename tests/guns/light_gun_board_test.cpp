@@ -2,7 +2,7 @@
 
 #include "draw/palette_registers.h"
 #include "input/light_gun_board_cal.h"
-#include "input/light_gun_calibration.h"
+#include "input/light_gun_board_calibration.h"
 #include "machine/pic.h"
 #include "machine/vga.h"
 #include "movie/playback_clock.h"

@@ -1,4 +1,4 @@
-#include "input/light_gun_calibration.h"
+#include "input/light_gun_board_calibration.h"
 
 #include <cstdarg>
 #include <cstdio>
