@@ -92,6 +92,8 @@ struct Parser {
     NameIndex<Scene> scenes{&sceneList};
     NameIndex<Zone> zones{&zoneList};
     NameIndex<Zone> globalZones{&globalZoneList};
+    // The line of each zone's NEXT link as it stands, to say where a chain loops.
+    std::unordered_map<const Zone*, int> nextLines;
 };
 
 const char* ReadName(Parser& p, int maxLength, const char* kind) {
@@ -194,9 +196,12 @@ void ParseZone(Parser& p, NameIndex<Zone>& index) {
         switch (LookupKeyword(&p.stream, p.token, kZoneKeywords)) {
             case kZoneEnd:
                 return;
-            case kZoneNext:
+            case kZoneNext: {
+                int nextLine = lineNumber;
                 zone->next = ZoneNamed(p, index);
+                p.nextLines[zone] = nextLine;
                 break;
+            }
             case kZonePtrfb: {
                 const char* name = GetString(&p.stream);
                 zone->ptrfb = FindOp(name, kOpTables.ptrfb);
@@ -363,6 +368,31 @@ bool CheckReferences() {
     return found;
 }
 
+// A zone chain is walked to its end at every shot that misses, so a chain whose NEXT
+// links come back round would hang the game at the first miss. Every zone starts one
+// walk at most: a walk stops at a zone an earlier walk has seen. Of a loop's zones, the
+// one whose NEXT line closes it (the latest in the file) is named.
+void RefuseLoopingChains(const Parser& p) {
+    enum : uint8_t { kOnWalk = 1, kDone = 2 };
+    std::unordered_map<const Zone*, uint8_t> state;
+    for (const Zone* start = zoneList; start; start = start->link) {
+        const Zone* zone = start;
+        while (zone && !state[zone]) {
+            state[zone] = kOnWalk;
+            zone = zone->next;
+        }
+        if (zone && state[zone] == kOnWalk) {
+            const Zone* closing = zone;
+            for (const Zone* z = zone->next; z != zone; z = z->next) {
+                if (p.nextLines.at(z) > p.nextLines.at(closing)) closing = z;
+            }
+            SceneError("zone %s links back to itself through its NEXT chain: line %d\n",
+                       closing->name, p.nextLines.at(closing));
+        }
+        for (zone = start; zone && state[zone] == kOnWalk; zone = zone->next) state[zone] = kDone;
+    }
+}
+
 }  // namespace
 
 void ParseSceneFile(const char* fileName) {
@@ -396,8 +426,9 @@ void ParseSceneFile(const char* fileName) {
         }
     }
     machine::Fclose(p->stream.file);
-    delete p;
     if (CheckReferences()) {
         SceneError("Uninitialized structures encountered in %s\n", fileName);
     }
+    RefuseLoopingChains(*p);
+    delete p;
 }

@@ -66,6 +66,7 @@ TEST(Game2Program, SceneFileErrorsSayOnlyThatTheDataIsCorrupt) {
         std::string("SCENE s\0 1 2\n", 13),
         "SCENE " + std::string(300, 'x') + "\n",
         "START " + std::string(77, 's') + "\n",
+        "ZONE z 1 2 NEXT z ;\nSCENE scene1 1 9 ZONES z ;\nSTART scene1\nEND\n",
     };
     for (const std::string& scene : scenes) {
         ProgramResult r = RunWithScene(scene);

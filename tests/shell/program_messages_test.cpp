@@ -160,6 +160,12 @@ TEST(Game1Program, SceneFileErrorsAreFatalWithTheirMessages) {
          "Couldn't find showmsg group later: line 2\n"},
         {"showmsg group empty", "MSG g END\nSCENE s 1 2 SHOWMSG DEFAULT g\n",
          "Couldn't find showmsg group g: line 3\n"},
+        {"zone naming itself as its next", "ZONE z 1 2 NEXT z ;\nSCENE scene1 1 9 ZONES z ;\nSTART scene1\nEND\n",
+         "zone z links back to itself through its NEXT chain: line 1\n"},
+        {"chain leading back to an earlier zone",
+         "ZONE a 1 2 NEXT b ;\nZONE b 1 2\n NEXT c ;\nZONE c 1 2\nNEXT b ;\n"
+         "SCENE scene1 1 9 ZONES a ;\nSTART scene1\nEND\n",
+         "zone c links back to itself through its NEXT chain: line 5\n"},
         {"NUL byte", std::string("SCENE sc\0ne1 1 100\n", 19),
          "NUL byte in line 1 file game.scn\n"},
         {"token over 255 bytes", "SCENE " + std::string(256, 'x') + " 1 2\n",

@@ -211,6 +211,17 @@ TEST_F(SceneParser, LongestNamesAreAccepted) {
     EXPECT_EQ(std::string(startScene->zones->name), zone);
 }
 
+// Only a chain that comes back round hangs a miss; joined chains and a loop that a later
+// block undid are sound.
+TEST_F(SceneParser, ChainsThatJoinOrLostTheirLoopAreAccepted) {
+    Parse("ZONE a 1 2 NEXT c ;\nZONE b 1 2 NEXT c ;\nZONE c 1 2 NEXT a ;\nZONE c 1 2 ;\n"
+          "SCENE scene1 1 9 ZONES a ;\nSTART scene1\nEND\n");
+    Zone* c = FindZone("c", zoneList);
+    EXPECT_EQ(FindZone("a", zoneList)->next, c);
+    EXPECT_EQ(FindZone("b", zoneList)->next, c);
+    EXPECT_EQ(c->next, nullptr);
+}
+
 TEST_F(SceneParser, ScrambledFileReadsLikeThePlainOne) {
     std::string plain =
         "* a comment\nSCENE scene1 1 2 NEXT scene1 PREOP PAUSE hold\tDATA 9 . ;\nSTART scene1\nEND\n";
