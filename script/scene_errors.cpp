@@ -4,15 +4,64 @@
 #include <cstdio>
 
 #include "rules/game_definition.h"
+#include "script/scene_tokens.h"
 #include "shell/fatal.h"
 
-void SceneError(const char* format, ...) {
-    if (!kGameTexts.detailedSceneMessages) {
-        FatalErrorFormat("Scene Data Corrupt, please contact %s\n", kGameTexts.makerName);
+namespace {
+
+// The games: the first fault ends the program; the reference check's lines go to standard
+// error before its closing message.
+class GameSceneSink final : public SceneSink {
+public:
+    void Fault(int, const char* message) override {
+        if (!kGameTexts.detailedSceneMessages) {
+            FatalErrorFormat("Scene Data Corrupt, please contact %s\n", kGameTexts.makerName);
+        }
+        FatalError(message);
     }
+    void Unresolved(const char* message, const char*, bool) override {
+        std::fputs(message, stderr);
+    }
+    void ReferencesFailed(const char* message) override { Fault(0, message); }
+};
+
+GameSceneSink gameSink;
+
+void Report(int line, const char* format, va_list args) {
+    std::vsnprintf(fatalMessage, sizeof fatalMessage, format, args);
+    sceneSink->Fault(line, fatalMessage);
+}
+
+}  // namespace
+
+SceneSink* sceneSink = &gameSink;
+
+void SceneFault(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::vsnprintf(fatalMessage, sizeof fatalMessage, format, args);
+    Report(lineNumber, format, args);
     va_end(args);
-    FatalError(fatalMessage);
+}
+
+void SceneFaultAt(int line, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    Report(line, format, args);
+    va_end(args);
+}
+
+void SceneError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    Report(lineNumber, format, args);
+    va_end(args);
+    throw SceneResumeAtStatement{};
+}
+
+void SceneEndError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    Report(lineNumber, format, args);
+    va_end(args);
+    throw SceneResumeAtEnd{};
 }

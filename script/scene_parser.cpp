@@ -88,6 +88,7 @@ private:
 
 struct Parser {
     SceneStream stream;
+    bool inMessages = false;  // a fault there resumes after the group's END
     char token[kMaxTokenLength + 1];
     NameIndex<Scene> scenes{&sceneList};
     NameIndex<Zone> zones{&zoneList};
@@ -99,7 +100,7 @@ struct Parser {
 const char* ReadName(Parser& p, int maxLength, const char* kind) {
     const char* name = GetString(&p.stream);
     if (p.stream.tokenLength > maxLength) {
-        SceneError("%s name longer than %d characters in line %d file %s:%s\n", kind, maxLength,
+        SceneFault("%s name longer than %d characters in line %d file %s:%s\n", kind, maxLength,
                    lineNumber, p.stream.fileName, name);
     }
     return name;
@@ -127,10 +128,13 @@ Zone* ZoneNamed(Parser& p, NameIndex<Zone>& index) {
 
 // The op a scene item names, or the item's own message when its table has no such name.
 template <typename Op>
-Op SceneItemOp(Parser& p, const OpEntry<Op>* table, const char* kind) {
+Op SceneItemOp(Parser& p, Scene* scene, const char* item, const OpEntry<Op>* table,
+               const char* kind) {
+    int line = lineNumber;
     const char* name = GetString(&p.stream);
     Op op = FindOp(name, table);
-    if (!op) SceneError("Couldn't find %s function %s: line %d\n", kind, name, lineNumber);
+    if (!op) SceneFault("Couldn't find %s function %s: line %d\n", kind, name, lineNumber);
+    sceneSink->SceneOpNamed(scene, item, name, line);
     return op;
 }
 
@@ -154,8 +158,10 @@ bool ReadNumberOrString(Parser& p, ScriptValue* value) {
 }
 
 void ParseRect(Parser& p, Zone* zone) {
-    auto* rect = static_cast<NZone*>(AllocOrDie(sizeof(NZone), "NZone"));
-    *rect = NZone{};
+    int line = lineNumber;
+    // Read whole before it is allocated, so that a reader that goes on after a fault in
+    // the line holds no half-made rectangle.
+    NZone read{};
     int32_t x1 = GetInt(&p.stream);
     int32_t y1 = GetInt(&p.stream);
     int32_t x2 = GetInt(&p.stream);
@@ -166,24 +172,33 @@ void ParseRect(Parser& p, Zone* zone) {
         x2 += kGunSlack;
         y2 += kGunSlack;
     }
-    rect->x1 = int16_t(x1);
-    rect->y1 = int16_t(y1);
-    rect->x2 = int16_t(x2);
-    rect->y2 = int16_t(y2);
-    rect->scene = SceneNamed(p);
-    rect->value = int16_t(GetInt(&p.stream));
+    read.x1 = int16_t(x1);
+    read.y1 = int16_t(y1);
+    read.x2 = int16_t(x2);
+    read.y2 = int16_t(y2);
+    int sceneLine = lineNumber;
+    read.scene = SceneNamed(p);
+    sceneSink->SceneUse(read.scene, sceneLine);
+    read.value = int16_t(GetInt(&p.stream));
     const char* opName = GetString(&p.stream);
-    rect->recthit = FindOp(opName, kOpTables.recthit);
-    if (!rect->recthit) {
-        SceneError("Couldn't find recthit function %s: line %d\n", opName, lineNumber);
+    read.recthit = FindOp(opName, kOpTables.recthit);
+    if (!read.recthit) {
+        SceneFault("Couldn't find recthit function %s: line %d\n", opName, lineNumber);
     }
-    rect->spare = int16_t(GetInt(&p.stream));
+    char op[kMaxTokenLength + 1];
+    std::memcpy(op, opName, size_t(p.stream.tokenLength) + 1);
+    read.spare = int16_t(GetInt(&p.stream));
+    auto* rect = static_cast<NZone*>(AllocOrDie(sizeof(NZone), "NZone"));
+    *rect = read;
     rect->next = zone->rects;
     zone->rects = rect;
+    sceneSink->RectRead(zone, rect, op, line);
 }
 
 void ParseZone(Parser& p, NameIndex<Zone>& index) {
+    int line = lineNumber;
     Zone* zone = ZoneNamed(p, index);
+    sceneSink->ZoneBlock(zone, &index == &p.globalZones, line);
     zone->firstFrame = uint32_t(GetInt(&p.stream));
     zone->lastFrame = uint32_t(GetInt(&p.stream));
     // A zone defined again drops the rectangles of its earlier block; nothing else holds them.
@@ -200,13 +215,14 @@ void ParseZone(Parser& p, NameIndex<Zone>& index) {
                 int nextLine = lineNumber;
                 zone->next = ZoneNamed(p, index);
                 p.nextLines[zone] = nextLine;
+                sceneSink->ZoneUse(zone, zone->next, nextLine);
                 break;
             }
             case kZonePtrfb: {
                 const char* name = GetString(&p.stream);
                 zone->ptrfb = FindOp(name, kOpTables.ptrfb);
                 if (!zone->ptrfb) {
-                    SceneError("Couldn't find ptrfb function %s: line %d\n", name, lineNumber);
+                    SceneFault("Couldn't find ptrfb function %s: line %d\n", name, lineNumber);
                 }
                 break;
             }
@@ -266,7 +282,9 @@ void ParseData(Parser& p, Scene* scene) {
 }
 
 void ParseScene(Parser& p) {
+    int line = lineNumber;
     Scene* scene = SceneNamed(p);
+    sceneSink->SceneBlock(scene, line);
     scene->firstFrame = uint32_t(GetInt(&p.stream));
     scene->lastFrame = uint32_t(GetInt(&p.stream));
     ResetScene(scene);
@@ -274,41 +292,47 @@ void ParseScene(Parser& p) {
         switch (LookupKeyword(&p.stream, p.token, kSceneKeywords)) {
             case kSceneEnd:
                 return;
-            case kSceneNext:
+            case kSceneNext: {
+                int nextLine = lineNumber;
                 scene->next = SceneNamed(p);
+                sceneSink->SceneUse(scene->next, nextLine);
                 break;
-            case kSceneZones:
+            }
+            case kSceneZones: {
+                int zonesLine = lineNumber;
                 scene->zones = ZoneNamed(p, p.zones);
+                sceneSink->ZoneUse(nullptr, scene->zones, zonesLine);
                 break;
+            }
             case kScenePreop:
-                scene->preop = SceneItemOp(p, kOpTables.preop, "preops");
+                scene->preop = SceneItemOp(p, scene, "PREOP", kOpTables.preop, "preops");
                 if (ReadNumberOrString(p, &scene->preopData)) scene->dataKinds |= kPreopDataIsString;
                 break;
             case kSceneShowmsg: {
-                scene->showmsg = SceneItemOp(p, kOpTables.showmsg, "showmsg");
+                scene->showmsg = SceneItemOp(p, scene, "SHOWMSG", kOpTables.showmsg, "showmsg");
                 const char* group = GetString(&p.stream);
                 scene->msgGroup = FindMsgGroupFirst(group);
                 if (!scene->msgGroup) {
-                    SceneError("Couldn't find showmsg group %s: line %d\n", group, lineNumber);
+                    SceneFault("Couldn't find showmsg group %s: line %d\n", group, lineNumber);
                 }
                 break;
             }
             case kSceneInsop:
-                scene->insop = SceneItemOp(p, kOpTables.insop, "insop");
+                scene->insop = SceneItemOp(p, scene, "INSOP", kOpTables.insop, "insop");
                 if (ReadNumberOrString(p, &scene->insopData)) scene->dataKinds |= kInsopDataIsString;
                 break;
             case kSceneWepdwn:
-                scene->wepdwn = SceneItemOp(p, kOpTables.wepdwn, "wepdwn");
+                scene->wepdwn = SceneItemOp(p, scene, "WEPDWN", kOpTables.wepdwn, "wepdwn");
                 break;
             case kSceneScnscr:
-                scene->scnscr = SceneItemOp(p, kOpTables.scnscr, "scnscr");
+                scene->scnscr = SceneItemOp(p, scene, "SCNSCR", kOpTables.scnscr, "scnscr");
                 scene->scnscrValue = GetInt(&p.stream);
                 break;
             case kSceneNxtfrm:
-                scene->nxtfrm = SceneItemOp(p, kOpTables.nxtfrm, "nxtfrm");
+                scene->nxtfrm = SceneItemOp(p, scene, "NXTFRM", kOpTables.nxtfrm, "nxtfrm");
                 break;
             case kSceneNxtscn:
-                scene->nxtscn = SceneItemOp(p, kOpTables.nxtscn, "nxtscn");
+                scene->nxtscn = SceneItemOp(p, scene, "NXTSCN", kOpTables.nxtscn, "nxtscn");
                 break;
             case kSceneData:
                 ParseData(p, scene);
@@ -322,6 +346,13 @@ void ParseScene(Parser& p) {
     }
 }
 
+// Any token that begins with END, in any letter case, ends a group's messages.
+bool EndsMessages(const char* token) {
+    char prefix[4] = {};
+    std::strncpy(prefix, token, 3);
+    return NamesMatch(prefix, "END");
+}
+
 void ParseMsg(Parser& p) {
     const char* name = GetString(&p.stream);
     MsgDataList* group = FindMsgGroup(name);
@@ -330,38 +361,41 @@ void ParseMsg(Parser& p) {
         *group = {CopyOrDie(name), nullptr, msgGroupList};
         msgGroupList = group;
     }
+    p.inMessages = true;
     for (;;) {
         const char* token = GetString(&p.stream);
-        // Any token that begins with END, in any letter case, ends the messages.
-        char prefix[4] = {};
-        std::strncpy(prefix, token, 3);
-        if (NamesMatch(prefix, "END")) return;
+        if (EndsMessages(token)) break;
         auto* message = static_cast<MsgData*>(AllocOrDie(sizeof(MsgData), "MsgData"));
-        message->text = CopyOrDie(token);
+        *message = {CopyOrDie(token), 0, 0, group->first};
+        group->first = message;
         message->first = GetInt(&p.stream);
         message->second = GetInt(&p.stream);
-        message->next = group->first;
-        group->first = message;
     }
+    p.inMessages = false;
 }
 
-// Reports every scene and zone that was named but never defined, and a missing START, on
-// standard error; true when there was anything to report.
+// Reports every scene and zone that was named but never defined, and a missing START;
+// true when there was anything to report.
 bool CheckReferences() {
     bool found = false;
+    char message[kMaxTokenLength + 64];
     if (!startScene) {
-        std::fputs("No startscene specified\n", stderr);
+        sceneSink->Unresolved("No startscene specified\n", nullptr, false);
         found = true;
     }
     for (Scene* scene = sceneList; scene; scene = scene->link) {
         if (scene->firstFrame == 0) {
-            std::fprintf(stderr, "scene %s has been referenced, but not initd\n", scene->name);
+            std::snprintf(message, sizeof message, "scene %s has been referenced, but not initd\n",
+                          scene->name);
+            sceneSink->Unresolved(message, scene->name, false);
             found = true;
         }
     }
     for (Zone* zone = zoneList; zone; zone = zone->link) {
         if (zone->firstFrame == 0) {
-            std::fprintf(stderr, "zone %s has been referenced, but not initd\n", zone->name);
+            std::snprintf(message, sizeof message, "zone %s has been referenced, but not initd\n",
+                          zone->name);
+            sceneSink->Unresolved(message, zone->name, true);
             found = true;
         }
     }
@@ -386,10 +420,69 @@ void RefuseLoopingChains(const Parser& p) {
             for (const Zone* z = zone->next; z != zone; z = z->next) {
                 if (p.nextLines.at(z) > p.nextLines.at(closing)) closing = z;
             }
-            SceneError("zone %s links back to itself through its NEXT chain: line %d\n",
-                       closing->name, p.nextLines.at(closing));
+            int line = p.nextLines.at(closing);
+            SceneFaultAt(line, "zone %s links back to itself through its NEXT chain: line %d\n",
+                         closing->name, line);
         }
         for (zone = start; zone && state[zone] == kOnWalk; zone = zone->next) state[zone] = kDone;
+    }
+}
+
+// After a fault that a returning sink lets the reader survive: the rest of the statement
+// is passed over up to the next top-level keyword (past the group's END inside MSG).
+void SkipStatementRest(Parser& p) {
+    if (p.inMessages) {
+        while (!EndsMessages(GetString(&p.stream))) {
+        }
+        p.inMessages = false;
+    }
+}
+
+void ParseStatements(Parser& p) {
+    bool skipping = false;  // passing over the rest of a statement that went wrong
+    for (;;) {
+        try {
+            int16_t code = LookupKeyword(&p.stream, p.token, kTopLevelKeywords);
+            if (code == kEnd) return;
+            if (code < 0 && skipping) continue;
+            skipping = false;
+            switch (code) {
+                case kComment:
+                    SkipCommentLine(&p.stream);
+                    ++lineNumber;
+                    break;
+                case kZone:
+                    ParseZone(p, p.zones);
+                    break;
+                case kScene:
+                    ParseScene(p);
+                    break;
+                case kMsg:
+                    ParseMsg(p);
+                    break;
+                case kStart: {
+                    int line = lineNumber;
+                    startScene = SceneNamed(p);
+                    sceneSink->SceneUse(startScene, line);
+                    break;
+                }
+                case kGlobal:
+                    ParseZone(p, p.globalZones);
+                    break;
+                default:
+                    SceneError("Bad syntax in line %d file %s:%s\n", lineNumber,
+                               p.stream.fileName, p.token);
+            }
+        } catch (const SceneResumeAtStatement&) {
+            try {
+                SkipStatementRest(p);
+            } catch (const SceneResumeAtEnd&) {
+                return;
+            }
+            skipping = true;
+        } catch (const SceneResumeAtEnd&) {
+            return;
+        }
     }
 }
 
@@ -398,36 +491,13 @@ void RefuseLoopingChains(const Parser& p) {
 void ParseSceneFile(const char* fileName) {
     auto* p = new Parser;
     OpenSceneStream(&p->stream, OpenOrDie(fileName, "r", "Scene File"), fileName);
-    for (;;) {
-        int16_t code = LookupKeyword(&p->stream, p->token, kTopLevelKeywords);
-        if (code == kEnd) break;
-        switch (code) {
-            case kComment:
-                SkipCommentLine(&p->stream);
-                ++lineNumber;
-                break;
-            case kZone:
-                ParseZone(*p, p->zones);
-                break;
-            case kScene:
-                ParseScene(*p);
-                break;
-            case kMsg:
-                ParseMsg(*p);
-                break;
-            case kStart:
-                startScene = SceneNamed(*p);
-                break;
-            case kGlobal:
-                ParseZone(*p, p->globalZones);
-                break;
-            default:
-                SceneError("Bad syntax in line %d file %s:%s\n", lineNumber, fileName, p->token);
-        }
-    }
+    ParseStatements(*p);
     machine::Fclose(p->stream.file);
     if (CheckReferences()) {
-        SceneError("Uninitialized structures encountered in %s\n", fileName);
+        char message[kMaxTokenLength + 64];
+        std::snprintf(message, sizeof message, "Uninitialized structures encountered in %s\n",
+                      fileName);
+        sceneSink->ReferencesFailed(message);
     }
     RefuseLoopingChains(*p);
     delete p;

@@ -31,7 +31,7 @@ bool Refill(SceneStream* stream) {
     return stream->end != 0;
 }
 
-[[noreturn]] void EarlyEnd() { SceneError("GetString: Early EOF at line %d\n", lineNumber); }
+[[noreturn]] void EarlyEnd() { SceneEndError("GetString: Early EOF at line %d\n", lineNumber); }
 }  // namespace
 
 void OpenSceneStream(SceneStream* stream, machine::DosFile* file, const char* fileName) {
@@ -67,9 +67,11 @@ char* GetString(SceneStream* stream) {
                 return tokenBuffer;
             }
             // A NUL would cut the name short; a longer run than the buffer holds is no
-            // token a scene file has. Both mean a damaged file.
-            if (c == 0) SceneError("NUL byte in line %d file %s\n", lineNumber, stream->fileName);
-            if (length == kMaxTokenLength) {
+            // token a scene file has. Both mean a damaged file. A reader that goes on
+            // after them goes on from the byte after.
+            if (c == 0 || length == kMaxTokenLength) {
+                stream->position = size_t(next - stream->buffer);
+                if (c == 0) SceneError("NUL byte in line %d file %s\n", lineNumber, stream->fileName);
                 SceneError("Token longer than %d characters in line %d file %s\n",
                            kMaxTokenLength, lineNumber, stream->fileName);
             }
