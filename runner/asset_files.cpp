@@ -76,6 +76,11 @@ uint32_t FrameBytes(const uint8_t* frame, const uint8_t* end) {
 
 }  // namespace
 
+const char* const kAniFileNames[kAniFileCount] = {
+    "gun.ani", "bullet.ani", "hat.ani", "shootout.ani", "knife.ani", "hole.ani", "numbers.ani",
+};
+const char kBackgroundFileName[] = "backgrnd.vga";
+
 const char* AssetPath(const char* name) {
     std::snprintf(assetPath, sizeof assetPath, "%s%s", pathPrefix, name);
     return assetPath;

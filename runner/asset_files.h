@@ -9,6 +9,13 @@ using AniArray = const uint8_t**;
 
 constexpr int kAniMaxFrames = 50;
 
+// The picture files of the asset set, in the order they are loaded, and the background.
+enum AniFile : uint8_t {
+    kGunAni, kBulletAni, kHatAni, kShootoutAni, kKnifeAni, kHoleAni, kNumbersAni, kAniFileCount,
+};
+extern const char* const kAniFileNames[kAniFileCount];
+extern const char kBackgroundFileName[];
+
 // Palette parts of the ".ani" and ".vga" files: 6-bit red, green, blue for every entry; the
 // fades cover entries paletteLow to paletteHigh - 1.
 extern uint8_t paletteTable[768];

@@ -117,36 +117,36 @@ void LoadAssets(const char* libraryFile, const char* bufferFile) {
         soundEffects[i] = LoadEffect(kAssetLayout.soundFiles[i]);
     BlowCue = PlayBlow;
 
-    AniArray gunFrames = LoadAni(AssetPath("gun.ani"));
+    AniArray gunFrames = LoadAni(AssetPath(kAniFileNames[kGunAni]));
     for (int i = 0; i < kGunPictureSlots; ++i) gunPictures[i] = AniFrame(gunFrames, i);
     machine::Free(gunFrames);  // the frames stay; only the array of their starts goes
     auto* cursorBuffer =
         static_cast<uint8_t*>(AllocOrDie(kAssetLayout.cursorSaveBytes, "saveimage2"));
     SetCursorSaveBuffer(cursorBuffer, kAssetLayout.cursorSaveBytes);
 
-    HoldTwoFrames("bullet.ani", bulletPictures);
-    HoldTwoFrames("hat.ani", hatPictures);
-    HoldTwoFrames("shootout.ani", shootoutPictures);
+    HoldTwoFrames(kAniFileNames[kBulletAni], bulletPictures);
+    HoldTwoFrames(kAniFileNames[kHatAni], hatPictures);
+    HoldTwoFrames(kAniFileNames[kShootoutAni], shootoutPictures);
 
     shootoutSaveSize = kShootoutStoreBytes;
     shootoutSave = static_cast<uint8_t*>(AllocOrDie(kShootoutStoreBytes, "so_store"));
     CopyRunsThatFit(shootoutPictures[1], shootoutSave, kShootoutStoreBytes);
 
-    AniArray knifeFrames = LoadAni(AssetPath("knife.ani"));
+    AniArray knifeFrames = LoadAni(AssetPath(kAniFileNames[kKnifeAni]));
     knifePicture = AniFrame(knifeFrames, 0);
     uint32_t markerBytes = 0;
     uint8_t* markerBuffer = SaveForAni(knifeFrames, &markerBytes);
     SetMarkerSaveBuffer(markerBuffer, markerBytes);
     machine::Free(knifeFrames);
 
-    AniArray holeFrames = LoadAni(AssetPath("hole.ani"));
+    AniArray holeFrames = LoadAni(AssetPath(kAniFileNames[kHoleAni]));
     holePicture = AniFrame(holeFrames, 0);
     machine::Free(holeFrames);
 
     char library[80];
     std::snprintf(library, sizeof library, "%s", libraryFile);
 
-    numberPictures = LoadAni(AssetPath("numbers.ani"));
+    numberPictures = LoadAni(AssetPath(kAniFileNames[kNumbersAni]));
 
     // Held while the player sizes its buffers, so that they leave this much free.
     void* storage = AllocOrDie(kStorageBytes, "storage");
@@ -162,7 +162,7 @@ void LoadAssets(const char* libraryFile, const char* bufferFile) {
 
     // The background is drawn while its colours are still black, then faded in.
     BlackOutUpperColours();
-    LoadBackground(AssetPath("backgrnd.vga"));
+    LoadBackground(AssetPath(kBackgroundFileName));
     if (kAssetLayout.scoreWithBackground) ShowScore();
     ShowLevelMarker(int16_t(uint32_t(DIFFICULTY) & 0xFFFF), 0);
     SwapWindow(oldscrn, oldscrnSize);

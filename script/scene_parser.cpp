@@ -88,7 +88,10 @@ private:
 
 struct Parser {
     SceneStream stream;
-    bool inMessages = false;  // a fault there resumes after the group's END
+    // Where a fault leaves the reader: a fault there resumes after the group's END, or
+    // after the block's ";".
+    bool inMessages = false;
+    bool inBlock = false;
     char token[kMaxTokenLength + 1];
     NameIndex<Scene> scenes{&sceneList};
     NameIndex<Zone> zones{&zoneList};
@@ -196,6 +199,7 @@ void ParseRect(Parser& p, Zone* zone) {
 }
 
 void ParseZone(Parser& p, NameIndex<Zone>& index) {
+    p.inBlock = true;
     int line = lineNumber;
     Zone* zone = ZoneNamed(p, index);
     sceneSink->ZoneBlock(zone, &index == &p.globalZones, line);
@@ -210,6 +214,7 @@ void ParseZone(Parser& p, NameIndex<Zone>& index) {
     for (;;) {
         switch (LookupKeyword(&p.stream, p.token, kZoneKeywords)) {
             case kZoneEnd:
+                p.inBlock = false;
                 return;
             case kZoneNext: {
                 int nextLine = lineNumber;
@@ -282,6 +287,7 @@ void ParseData(Parser& p, Scene* scene) {
 }
 
 void ParseScene(Parser& p) {
+    p.inBlock = true;
     int line = lineNumber;
     Scene* scene = SceneNamed(p);
     sceneSink->SceneBlock(scene, line);
@@ -291,6 +297,7 @@ void ParseScene(Parser& p) {
     for (;;) {
         switch (LookupKeyword(&p.stream, p.token, kSceneKeywords)) {
             case kSceneEnd:
+                p.inBlock = false;
                 return;
             case kSceneNext: {
                 int nextLine = lineNumber;
@@ -349,7 +356,7 @@ void ParseScene(Parser& p) {
 // Any token that begins with END, in any letter case, ends a group's messages.
 bool EndsMessages(const char* token) {
     char prefix[4] = {};
-    std::strncpy(prefix, token, 3);
+    for (int i = 0; i < 3 && token[i]; ++i) prefix[i] = token[i];
     return NamesMatch(prefix, "END");
 }
 
@@ -428,24 +435,32 @@ void RefuseLoopingChains(const Parser& p) {
     }
 }
 
-// After a fault that a returning sink lets the reader survive: the rest of the statement
-// is passed over up to the next top-level keyword (past the group's END inside MSG).
-void SkipStatementRest(Parser& p) {
-    if (p.inMessages) {
-        while (!EndsMessages(GetString(&p.stream))) {
+// After a fault that a returning sink lets the reader survive, the rest of the statement
+// is passed over: inside MSG through the group's END, inside a block through its ";",
+// and anywhere up to the next top-level keyword, whose code is returned (-1 when the
+// statement ended without one).
+int16_t SkipStatementRest(Parser& p) {
+    bool inMessages = p.inMessages, inBlock = p.inBlock;
+    p.inMessages = p.inBlock = false;
+    for (;;) {
+        int16_t code = LookupKeyword(&p.stream, p.token, kTopLevelKeywords);
+        if (inMessages) {
+            if (EndsMessages(p.token)) return -1;
+        } else if (code >= 0) {
+            return code;
+        } else if (inBlock && std::strcmp(p.token, ";") == 0) {
+            return -1;
         }
-        p.inMessages = false;
     }
 }
 
 void ParseStatements(Parser& p) {
-    bool skipping = false;  // passing over the rest of a statement that went wrong
+    int16_t pending = -1;  // a keyword read while passing over a statement that went wrong
     for (;;) {
         try {
-            int16_t code = LookupKeyword(&p.stream, p.token, kTopLevelKeywords);
+            int16_t code = pending >= 0 ? pending : LookupKeyword(&p.stream, p.token, kTopLevelKeywords);
+            pending = -1;
             if (code == kEnd) return;
-            if (code < 0 && skipping) continue;
-            skipping = false;
             switch (code) {
                 case kComment:
                     SkipCommentLine(&p.stream);
@@ -475,11 +490,10 @@ void ParseStatements(Parser& p) {
             }
         } catch (const SceneResumeAtStatement&) {
             try {
-                SkipStatementRest(p);
+                pending = SkipStatementRest(p);
             } catch (const SceneResumeAtEnd&) {
                 return;
             }
-            skipping = true;
         } catch (const SceneResumeAtEnd&) {
             return;
         }

@@ -1,0 +1,71 @@
+// scenecheck: picks the game (--game, or the configuration file the directory holds) and
+// hands the command line to that game's checker, which is linked with the game's own
+// rules and tables (each game's program links one game, and so does each checker).
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/scene_check_options.h"
+
+namespace {
+
+std::string Folded(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return text;
+}
+
+// 1 or 2 by the configuration file in the directory (its name in any letter case, as DOS
+// finds it); 0 after a message when that does not tell.
+int GameOfDirectory(const std::string& dir) {
+    namespace fs = std::filesystem;
+    bool first = false, second = false;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir, error)) {
+        std::string name = Folded(entry.path().filename().string());
+        first = first || name == "duskra.cfg";
+        second = second || name == "duskra2.cfg";
+    }
+    if (error) {
+        std::fprintf(stderr, "scenecheck: cannot read the directory %s\n", dir.c_str());
+    } else if (first == second) {
+        std::fprintf(stderr, "scenecheck: %s holds %s DUSKRA.CFG nor DUSKRA2.CFG: --game says which game it is\n",
+                     dir.c_str(), first ? "both" : "neither");
+    }
+    return first == second || error ? 0 : first ? 1 : 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<SceneCheckOptions> options = ReadSceneCheckOptions(argc, argv);
+    if (!options) return kCheckUsageError;
+    if (options->help) {
+        PrintSceneCheckHelp();
+        return kCheckClean;
+    }
+    if (options->version) {
+        PrintSceneCheckVersion();
+        return kCheckClean;
+    }
+    int game = options->game ? options->game : GameOfDirectory(options->dir);
+    if (game == 0) return kCheckUsageError;
+
+    std::error_code error;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    std::string checker = (self.parent_path() / ("scenecheck-game" + std::to_string(game))).string();
+    std::vector<std::string> args(argv, argv + argc);
+    if (options->game == 0) {
+        args.push_back("--game");
+        args.push_back(std::to_string(game));
+    }
+    std::vector<char*> argvOut;
+    for (std::string& arg : args) argvOut.push_back(arg.data());
+    argvOut.push_back(nullptr);
+    execv(checker.c_str(), argvOut.data());
+    std::fprintf(stderr, "scenecheck: cannot start %s\n", checker.c_str());
+    return kCheckUsageError;
+}

@@ -1,0 +1,3 @@
+#include "rules/rule_scenes.h"
+
+std::vector<RuleScene> RuleScenes() { return {}; }

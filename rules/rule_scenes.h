@@ -1,0 +1,15 @@
+// Scenes the game's rules go to by name, each with the op whose rule goes there: a scene
+// file that binds the op but lacks the scene ends the game when the rule is reached. Each
+// game's rules define the list from the tables their ops read, so a checker of scene files
+// and the ops cannot disagree.
+#pragma once
+#include <string>
+#include <vector>
+
+struct RuleScene {
+    const char* item;  // the op's kind, as the scene file's keyword ("NXTSCN", "RECTHIT")
+    const char* op;    // the op's name in its table
+    std::string scene;
+};
+
+std::vector<RuleScene> RuleScenes();

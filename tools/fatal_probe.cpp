@@ -1,0 +1,39 @@
+#include "tools/fatal_probe.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+std::optional<std::string> FatalMessageOf(const std::function<void()>& step) {
+    std::fflush(nullptr);  // the child would write the parent's pending output again
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return "cannot start a check: no pipe";
+    pid_t child = fork();
+    if (child < 0) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        return "cannot start a check: no process";
+    }
+    if (child == 0) {
+        close(pipeEnds[0]);
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        int nowhere = open("/dev/null", O_WRONLY);
+        if (nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        step();
+        std::fflush(stdout);
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, size_t(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
+    if (message.empty()) message = "the games' own loading stopped here without a message";
+    return message;
+}

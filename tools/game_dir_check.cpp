@@ -1,0 +1,78 @@
+#include "tools/game_dir_check.h"
+
+#include <set>
+
+#include "input/input_device.h"
+#include "machine/dos.h"
+#include "machine/machine.h"
+#include "runner/asset_files.h"
+#include "runner/asset_layout.h"
+#include "runner/assets.h"
+#include "shell/config_file.h"
+#include "shell/game_texts.h"
+#include "shell/settings.h"
+#include "tools/fatal_probe.h"
+#include "tools/film_check.h"
+
+namespace {
+
+std::string Under(const std::string& dir, const std::string& name) {
+    if (dir.empty() || dir == ".") return name;
+    return dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+std::string HostPath(const std::string& dosName) {
+    return machine::Machine::Current().dos().HostPath(dosName);
+}
+
+// Each asset file alone, so that one bad file does not hide the next.
+bool CheckAssets(const std::string& dir, Findings& findings) {
+    bool sound = true;
+    auto check = [&](const char* name, const std::function<void(const char*)>& load) {
+        std::string path = AssetPath(name);
+        if (auto message = FatalMessageOf([&] { load(path.c_str()); })) {
+            findings.Error(Under(dir, path), 0, *message);
+            sound = false;
+        }
+    };
+    std::set<std::string> seen;
+    for (const char* name : kAssetLayout.soundFiles) {
+        if (!seen.insert(name).second) continue;
+        check(name, [](const char* path) {
+            uint16_t length;
+            LoadSound(path, &length);
+        });
+    }
+    for (const char* name : kAniFileNames) check(name, [](const char* path) { LoadAni(path); });
+    check(kBackgroundFileName, [](const char* path) { LoadBackground(path); });
+    return sound;
+}
+
+}  // namespace
+
+bool CheckGameDirectory(const std::string& dir, Findings& findings, SceneFileModel& model) {
+    const char* config = kGameTexts.configFileName;
+    if (auto message = FatalMessageOf([] { ReadConfig(); })) {
+        findings.Error(Under(dir, config), 0, *message);
+        return false;
+    }
+    ReadConfig();
+    // Rectangles are checked as the file gives them, not as widened for the gun.
+    gunInUse = 0;
+    CheckSceneFile(sceneFileName, Under(dir, sceneFileName), findings, model);
+    bool libraryReported = false;
+    if (CheckAssets(dir, findings)) {
+        // With every asset sound, the games' own start-up tells what is wrong with the
+        // library and the buffer file.
+        if (auto message = FatalMessageOf([] { LoadAssets(libraryFileName, bufferFileName); })) {
+            findings.Error(Under(dir, libraryFileName), 0, *message);
+            libraryReported = true;
+        }
+    }
+    FilmFiles films{HostPath(libraryFileName), Under(dir, libraryFileName),
+                    bufferFileName ? HostPath(bufferFileName) : "",
+                    bufferFileName ? Under(dir, bufferFileName) : "",
+                    machine::Machine::Current().dos().gameDir(), libraryReported};
+    CheckFilms(films, Under(dir, sceneFileName), model, findings);
+    return true;
+}

@@ -1,0 +1,12 @@
+// Checks a game directory as the game would load it: the configuration file, the scene
+// file it names, every asset file, the library (or the scenes' own movies) and the buffer
+// file, each with the games' own messages, and then each scene's film.
+#pragma once
+#include <string>
+
+#include "tools/check_findings.h"
+#include "tools/scene_check.h"
+
+// The current machine's game directory is `dir` (as the user gave it: findings name files
+// under it). False when the configuration file stopped the check.
+bool CheckGameDirectory(const std::string& dir, Findings& findings, SceneFileModel& model);

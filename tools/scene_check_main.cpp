@@ -1,0 +1,91 @@
+#include "tools/scene_check_main.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "machine/standard_pc.h"
+#include "tools/game_dir_check.h"
+#include "tools/scene_check.h"
+#include "tools/scene_check_options.h"
+#include "tools/scene_graph.h"
+
+namespace {
+
+// Graphviz draws the picture; the graph itself needs none of it.
+int WriteGraph(const std::string& path, const SceneFileModel& model) {
+    bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+    std::string dotPath = svg ? path + ".dot" : path;
+    {
+        std::ofstream out(dotPath, std::ios::binary);
+        WriteSceneGraph(out, SceneEdges(model));
+        if (!out.flush()) {
+            std::fprintf(stderr, "scenecheck: cannot write %s\n", dotPath.c_str());
+            return kCheckUsageError;
+        }
+    }
+    if (!svg) return kCheckClean;
+    if (std::system("command -v dot >/dev/null 2>&1") != 0) {
+        std::remove(dotPath.c_str());
+        std::fprintf(stderr,
+                     "scenecheck: drawing %s needs Graphviz's dot (apt-get install graphviz); "
+                     "--graph FILE.dot writes the graph without it\n",
+                     path.c_str());
+        return kCheckUsageError;
+    }
+    std::string command = "dot -Tsvg -o '" + path + "' '" + dotPath + "'";
+    int status = std::system(command.c_str());
+    std::remove(dotPath.c_str());
+    if (status != 0) {
+        std::fprintf(stderr, "scenecheck: dot could not draw %s\n", path.c_str());
+        return kCheckUsageError;
+    }
+    return kCheckClean;
+}
+
+}  // namespace
+
+int SceneCheckMain(int argc, char** argv) {
+    std::optional<SceneCheckOptions> options = ReadSceneCheckOptions(argc, argv);
+    if (!options) return kCheckUsageError;
+    if (options->help) {
+        PrintSceneCheckHelp();
+        return kCheckClean;
+    }
+    if (options->version) {
+        PrintSceneCheckVersion();
+        return kCheckClean;
+    }
+    namespace fs = std::filesystem;
+    fs::path where = options->dir.empty() ? fs::path(options->sceneFile).parent_path()
+                                          : fs::path(options->dir);
+    if (where.empty()) where = ".";
+    std::error_code error;
+    if (!fs::is_directory(where, error)) {
+        std::fprintf(stderr, "scenecheck: %s is no directory\n", where.string().c_str());
+        return kCheckUsageError;
+    }
+    machine::StandardPcConfig config;
+    config.machine.gameDir = where.string();
+    machine::BuildStandardPc(config);
+
+    Findings findings;
+    SceneFileModel model;
+    if (options->dir.empty()) {
+        std::string name = fs::path(options->sceneFile).filename().string();
+        CheckSceneFile(name, options->sceneFile, findings, model);
+    } else {
+        CheckGameDirectory(options->dir, findings, model);
+    }
+    findings.Print(std::cout);
+    std::cout.flush();
+    if (!options->graph.empty()) {
+        int status = WriteGraph(options->graph, model);
+        if (status != kCheckClean) return status;
+    }
+    bool failed = findings.Count(Severity::kError) > 0 ||
+                  (options->werror && findings.Count(Severity::kWarning) > 0);
+    return failed ? kCheckFoundErrors : kCheckClean;
+}
