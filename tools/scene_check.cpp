@@ -166,23 +166,28 @@ std::string Upper(std::string text) {
 }
 
 // A rule op bound in the file goes to its fixed scenes when the game reaches it: each must
-// be defined. Reported once a scene, at the first line that binds an op needing it.
+// be defined. One line for each op, at the first line that binds it.
 void ReportRuleScenes(const std::string& file, const SceneFileModel& model, Findings& findings) {
-    std::map<std::pair<std::string, std::string>, int> bound;  // kind and op: first line
+    using Op = std::pair<std::string, std::string>;  // kind and name
+    std::map<Op, int> bound;                         // the first line that binds it
     for (const SceneFileModel::NamedOp& named : model.sceneOps)
-        bound.emplace(std::make_pair(named.item, Upper(named.op)), named.line);
+        bound.emplace(Op(named.item, Upper(named.op)), named.line);
     for (const SceneFileModel::Rect& rect : model.rects)
-        bound.emplace(std::make_pair(std::string("RECTHIT"), Upper(rect.op)), rect.line);
-    std::set<std::string> reported;
+        bound.emplace(Op("RECTHIT", Upper(rect.op)), rect.line);
+    std::map<Op, std::vector<std::string>> missing;
+    std::set<std::pair<Op, std::string>> seen;
     for (const RuleScene& rule : RuleScenes()) {
-        auto it = bound.find({rule.item, rule.op});
-        if (it == bound.end()) continue;
+        Op op(rule.item, rule.op);
+        if (!bound.count(op) || !seen.insert({op, Upper(rule.scene)}).second) continue;
         const Scene* scene = FindScene(rule.scene.c_str(), sceneList);
-        if (scene && scene->firstFrame != 0) continue;
-        if (!reported.insert(Upper(rule.scene)).second) continue;
-        findings.Error(file, it->second,
-                       "scene " + rule.scene + " is not defined, and the rule of " + rule.item +
-                           " " + rule.op + " goes there");
+        if (!scene || scene->firstFrame == 0) missing[op].push_back(rule.scene);
+    }
+    for (const auto& [op, scenes] : missing) {
+        std::string names;
+        for (const std::string& name : scenes) names += (names.empty() ? "" : ", ") + name;
+        findings.Error(file, bound[op],
+                       "the rule of " + op.first + " " + op.second +
+                           " goes to scenes the file does not define: " + names);
     }
 }
 

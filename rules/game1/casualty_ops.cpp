@@ -1,4 +1,6 @@
 // Lives lost: the player shot, or an innocent shot by the player.
+#include <string_view>
+
 #include "movie/playback_clock.h"
 #include "rules/game1/game_vars.h"
 #include "rules/game1/numbered_scenes.h"
@@ -10,6 +12,17 @@
 
 namespace {
 
+constexpr int kManShotScene = 155;
+constexpr int kWomanShotScene = 154;
+// Later victims alternate between two scenes, by the count of those shot before.
+constexpr int kLaterVictimScenes[2] = {156, 157};
+const char kInnocentsGameOver[] = "scene212";
+const char kDeathsGameOver[] = "scene255";
+
+// The death scene by the lives left; with more than two, a draw between the last two.
+constexpr int kDeathScenes[] = {153, 152, 150, 148, 149};
+constexpr int kLivesWithOwnScene = 2;
+
 // An innocent shot costs a life and sends the player back to town, or after the last life
 // to the game-over scene. The first victim of each kind has a scene of its own.
 int16_t KillInnocent(int firstVictimScene) {
@@ -18,7 +31,7 @@ int16_t KillInnocent(int firstVictimScene) {
         queuedScene = PickTown();
     } else {
         lives[curPlayer] = 0;
-        queuedScene = SceneOrNone("scene212");
+        queuedScene = SceneOrNone(kInnocentsGameOver);
     }
     ShowCounters();
     BAD_MEN_BITS = 0;
@@ -26,13 +39,10 @@ int16_t KillInnocent(int firstVictimScene) {
     int16_t killedBefore = PEOPLE_KILLED;
     PEOPLE_KILLED = int16_t(killedBefore + 1);
     int number = firstVictimScene;
-    if (killedBefore != 0) number = (killedBefore + 1) % 2 == 0 ? 156 : 157;
+    if (killedBefore != 0) number = kLaterVictimScenes[(killedBefore + 1) % 2 == 0 ? 0 : 1];
     curScene = NumberedSceneOrDie(number, "scene_nxtscn_killman can't find scene\n");
     return 0;
 }
-
-constexpr int kManShotScene = 155;
-constexpr int kWomanShotScene = 154;
 
 }  // namespace
 
@@ -57,7 +67,7 @@ int16_t NxtscnDied(Scene* scene) {
     } else {
         lives[0] = 0;
         lives[1] = 0;
-        queuedScene = SceneOrNone("scene255");
+        queuedScene = SceneOrNone(kDeathsGameOver);
     }
     DieScene(player);
     return 0;
@@ -65,12 +75,19 @@ int16_t NxtscnDied(Scene* scene) {
 
 void DieScene(int16_t player) {
     ShowCounters();
-    int number;
-    switch (lives[player]) {
-        case 2: number = 150; break;
-        case 1: number = 152; break;
-        case 0: number = 153; break;
-        default: number = (MovieClock() & 1) ? 149 : 148; break;
+    int16_t left = lives[player];
+    int index = left >= 0 && left <= kLivesWithOwnScene ? left
+                                                         : kLivesWithOwnScene + 1 + int(MovieClock() & 1);
+    curScene = NumberedSceneOrDie(kDeathScenes[index], "die failed to find next scene\n");
+}
+
+void AddCasualtyRuleScenes(std::vector<RuleScene>& scenes) {
+    const std::pair<const char*, const char*> kInnocentOps[] = {
+        {"RECTHIT", "KILLMAN"}, {"RECTHIT", "KILLWOMAN"}, {"NXTSCN", "KILLMAN"}, {"NXTSCN", "KILLWOMAN"}};
+    for (const auto& [item, op] : kInnocentOps) {
+        bool man = std::string_view(op) == "KILLMAN";
+        scenes.push_back({item, op, NumberedSceneName(man ? kManShotScene : kWomanShotScene)});
+        for (int number : kLaterVictimScenes) scenes.push_back({item, op, NumberedSceneName(number)});
     }
-    curScene = NumberedSceneOrDie(number, "die failed to find next scene\n");
+    for (int number : kDeathScenes) scenes.push_back({"NXTSCN", "DIED", NumberedSceneName(number)});
 }

@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr int kFirstClueScene = 160;
 constexpr int kClueScenes = kMineItems;  // scene160 to scene162, one per item
 
 // The ways of a map: 1 left, -1 right, 0 either way and no further sign post.
@@ -48,7 +49,7 @@ int16_t NxtscnSaveProspector(Scene*) {
     uint32_t clock = MovieClock();
     PRO_CLUE = int32_t(clock % kClueScenes);
     BEEN_TO = int16_t(BEEN_TO | kBeenProspectorSaved);
-    curScene = NumberedSceneOrDie(160 + int(clock % kClueScenes),
+    curScene = NumberedSceneOrDie(kFirstClueScene + int(clock % kClueScenes),
                                   "scene_nxtscn_savprosp can't find scene\n");
     return 0;
 }
@@ -74,4 +75,12 @@ Scene* PickMap() {
     const MineMap& map = kMineMaps[MovieClock() % kMineMapCount];
     for (int post = 0; post < kSignPosts; ++post) MAP[post] = map.ways[post];
     return SceneOrDie(map.scene, "pick_map can't find a scene\n");
+}
+
+void AddMineRuleScenes(std::vector<RuleScene>& scenes) {
+    for (int clue = 0; clue < kClueScenes; ++clue)
+        scenes.push_back({"NXTSCN", "SAVPROSP", NumberedSceneName(kFirstClueScene + clue)});
+    // The clue and the lantern together pick the map, whichever is shot last.
+    for (const char* op : {"MINELANTERN", "MINEITEM1", "MINEITEM2", "MINEITEM3"})
+        for (const MineMap& map : kMineMaps) scenes.push_back({"RECTHIT", op, map.scene});
 }

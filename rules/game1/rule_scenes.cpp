@@ -1,3 +1,14 @@
+// The scenes the first game's rules reach by name, gathered from the modules whose ops go
+// there.
 #include "rules/rule_scenes.h"
 
-std::vector<RuleScene> RuleScenes() { return {}; }
+#include "rules/game1/story_ops.h"
+
+std::vector<RuleScene> RuleScenes() {
+    std::vector<RuleScene> scenes;
+    AddTownRuleScenes(scenes);
+    AddMineRuleScenes(scenes);
+    AddSignPostRuleScenes(scenes);
+    AddCasualtyRuleScenes(scenes);
+    return scenes;
+}

@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int kFirstSignPostScene = 187;  // + MAP_POS: sign posts 1 and 2
+const char kPastTheSignPosts[] = "scene210";
+const char kHideoutFront[] = "scene214";
+const char kHideoutRear[] = "scene211";
 // By sign post: the ride on along the right way, and the wrong way.
 const int16_t kRideOnScenes[kSignPosts] = {208, 228, 243};
 const int16_t kWrongWayScenes[kSignPosts] = {192, 193, 192};
@@ -40,7 +43,7 @@ Scene* PickSign() {
     if (MAX_MAP_POS < MAP_POS) MAX_MAP_POS = MAP_POS;
     if (IsSignPost(MAP_POS) && MAP[MAP_POS] != kEitherWay)
         return NumberedSceneOrDie(kFirstSignPostScene + MAP_POS, "pick_sign can't find a scene\n");
-    return SceneOrDie("scene210", "pick_sign can't find a scene\n");
+    return SceneOrDie(kPastTheSignPosts, "pick_sign can't find a scene\n");
 }
 
 Scene* SignRight() { return ShootWay(kRight); }
@@ -67,13 +70,35 @@ int16_t RecthitShotLeft(NZone*, ShotPos*) {
 }
 
 int16_t RecthitHideFront(NZone*, ShotPos*) {
-    curScene = SceneOrDie(HIDE_OUT_FRONT ? "scene214" : "scene211",
+    curScene = SceneOrDie(HIDE_OUT_FRONT ? kHideoutFront : kHideoutRear,
                           "scene_nxtscn_hidefront can't find scene\n");
     return 0;
 }
 
 int16_t RecthitHideRear(NZone*, ShotPos*) {
-    curScene = SceneOrDie(HIDE_OUT_FRONT ? "scene211" : "scene214",
+    curScene = SceneOrDie(HIDE_OUT_FRONT ? kHideoutRear : kHideoutFront,
                           "scene_nxtscn_hiderear can't find scene\n");
     return 0;
+}
+
+void AddSignPostRuleScenes(std::vector<RuleScene>& scenes) {
+    // Every way on from a sign post passes PickSign.
+    const std::pair<const char*, const char*> kOnwards[] = {
+        {"NXTSCN", "PICKSIGN"}, {"RECTHIT", "SHOTHIDEOUT"}, {"RECTHIT", "SHOTRIGHT"},
+        {"RECTHIT", "SHOTLEFT"}};
+    for (const auto& [item, op] : kOnwards) {
+        for (int16_t post = 1; post < kSignPosts; ++post)
+            scenes.push_back({item, op, NumberedSceneName(kFirstSignPostScene + post)});
+        scenes.push_back({item, op, kPastTheSignPosts});
+    }
+    for (const char* op : {"SHOTRIGHT", "SHOTLEFT"}) {
+        for (int16_t post = 0; post < kSignPosts; ++post) {
+            scenes.push_back({"RECTHIT", op, NumberedSceneName(kRideOnScenes[post])});
+            scenes.push_back({"RECTHIT", op, NumberedSceneName(kWrongWayScenes[post])});
+        }
+    }
+    for (const char* op : {"HIDEFRONT", "HIDEREAR"}) {
+        scenes.push_back({"RECTHIT", op, kHideoutFront});
+        scenes.push_back({"RECTHIT", op, kHideoutRear});
+    }
 }

@@ -2,6 +2,9 @@
 #pragma once
 #include <cstdint>
 
+#include <vector>
+
+#include "rules/rule_scenes.h"
 #include "script/scene_records.h"
 
 // RECTHIT
@@ -55,6 +58,12 @@ int16_t NxtscnPickSign(Scene* scene);
 int16_t NxtscnBRockMan(Scene* scene);
 int16_t NxtscnLRockMan(Scene* scene);
 int16_t NxtscnHotelMen(Scene* scene);
+
+// The scenes each module's rules go to by fixed name or number, with the ops that go there.
+void AddTownRuleScenes(std::vector<RuleScene>& scenes);
+void AddMineRuleScenes(std::vector<RuleScene>& scenes);
+void AddSignPostRuleScenes(std::vector<RuleScene>& scenes);
+void AddCasualtyRuleScenes(std::vector<RuleScene>& scenes);
 
 // The next town scene; never none.
 Scene* PickTown();

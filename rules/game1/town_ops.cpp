@@ -13,14 +13,23 @@ constexpr int kFirstShootoutScene = 106;    // + count / 5
 constexpr int kFirstTownScene = 29;         // + BEEN_TO, one per set of finished buildings
 constexpr int16_t kAllBuildings = kBeenSaloon | kBeenStable | kBeenBank | kBeenOffice;
 
+// The town scenes of the stages past the buildings, latest first.
+struct StageTown {
+    int16_t stage;  // of BEEN_TO
+    const char* scene;
+};
+const StageTown kStageTowns[] = {
+    {kBeenFinalShootout, "scene250"}, {kBeenHideout, "scene76"}, {kBeenSignPosts, "scene214"}};
+const char kFirstTown[] = "scene28";
+const char kAllBuildingsTown[] = "scene186";
+
 // The town scene for the progress made, by the latest stage reached.
 const char* TownSceneName() {
-    if (BEEN_TO == 0) return "scene28";
-    if (BEEN_TO & kBeenFinalShootout) return "scene250";
-    if (BEEN_TO & kBeenHideout) return "scene76";
-    if (BEEN_TO & kBeenSignPosts) return "scene214";
+    if (BEEN_TO == 0) return kFirstTown;
+    for (const StageTown& town : kStageTowns)
+        if (BEEN_TO & town.stage) return town.scene;
     if (BEEN_TO < kAllBuildings) return NumberedSceneName(BEEN_TO + kFirstTownScene);
-    return "scene186";
+    return kAllBuildingsTown;
 }
 
 // A building finished: back to town.
@@ -63,6 +72,8 @@ const Building kStable = {kBeenStable, "scene122", StableAgain};
 const Building kOffice = {kBeenOffice, "scene114", OfficeAgain};
 const Building kBank = {kBeenBank, "scene45", BankAgain};
 const Building kSaloon = {kBeenSaloon, "scene67", SaloonAgain};
+const Building* const kBuildings[] = {&kStable, &kOffice, &kBank, &kSaloon};
+const char kSaloonEntered[] = "scene69";
 
 const Building& BuildingAt(const ShotPos& shot) {
     bool upper = shot.y <= kUpperHalfLastY;
@@ -100,15 +111,15 @@ int16_t RecthitMenuSelect(NZone*, ShotPos* shot) {
 }
 
 int16_t NxtscnAutoSelect(Scene*) {
-    const char* name = "scene186";
+    const char* name = kAllBuildingsTown;
     if (!(BEEN_TO & kBeenStable)) {
-        name = "scene122";
+        name = kStable.approach;
     } else if (!(BEEN_TO & kBeenOffice)) {
-        name = "scene114";
+        name = kOffice.approach;
     } else if (!(BEEN_TO & kBeenSaloon)) {
-        name = (GOT_INTO & kIntoSaloon) ? "scene69" : "scene67";
+        name = (GOT_INTO & kIntoSaloon) ? kSaloonEntered : kSaloon.approach;
     } else if (!(BEEN_TO & kBeenBank)) {
-        name = "scene45";
+        name = kBank.approach;
     }
     curScene = SceneOrDie(name, "scene_nxtscn_autosel couldn't find scene\n");
     return 0;
@@ -123,4 +134,27 @@ int16_t NxtscnPickSaloon(Scene*) {
     curScene = SceneOrDie((BEEN_TO & kBeenSaloon) ? "scene118" : "scene119",
                           "scene_nxtscn_picsaloon couldn't find scene\n");
     return 0;
+}
+
+void AddTownRuleScenes(std::vector<RuleScene>& scenes) {
+    // Every op that finishes a building or costs a life for an innocent goes back to town.
+    const std::pair<const char*, const char*> kBackToTown[] = {
+        {"NXTSCN", "FINSALOON"}, {"NXTSCN", "FINOFFICE"}, {"NXTSCN", "FINSTABLE"},
+        {"NXTSCN", "FINBANK"},   {"NXTSCN", "KILLMAN"},   {"NXTSCN", "KILLWOMAN"},
+        {"RECTHIT", "KILLMAN"},  {"RECTHIT", "KILLWOMAN"}};
+    for (const auto& [item, op] : kBackToTown) {
+        scenes.push_back({item, op, kFirstTown});
+        for (const StageTown& town : kStageTowns) scenes.push_back({item, op, town.scene});
+        for (int16_t been = 1; been < kAllBuildings; ++been)
+            scenes.push_back({item, op, NumberedSceneName(been + kFirstTownScene)});
+        scenes.push_back({item, op, kAllBuildingsTown});
+        for (int16_t count = kShootoutEvery; count <= kLastShootoutCount; count += kShootoutEvery)
+            scenes.push_back({item, op, NumberedSceneName(count / kShootoutEvery + kFirstShootoutScene)});
+    }
+    for (const Building* building : kBuildings) {
+        scenes.push_back({"RECTHIT", "MENUSELECT", building->approach});
+        scenes.push_back({"NXTSCN", "AUTOSEL", building->approach});
+    }
+    scenes.push_back({"NXTSCN", "AUTOSEL", kSaloonEntered});
+    scenes.push_back({"NXTSCN", "AUTOSEL", kAllBuildingsTown});
 }

@@ -29,12 +29,16 @@ constexpr size_t kNumberAt = 4;  // "scen" comes first
 
 }  // namespace
 
-Scene* GoToNumber(int16_t number) {
-    char name[16];
+const char* NumberedSceneName(int16_t number) {
+    static char name[16];
     std::snprintf(name, sizeof name, "scene%d", number);
     for (const SuffixedName& suffixed : kSuffixedNames)
         if (suffixed.number == number) std::snprintf(name, sizeof name, "%s", suffixed.name);
-    Scene* scene = FindScene(name, sceneList);
+    return name;
+}
+
+Scene* GoToNumber(int16_t number) {
+    Scene* scene = FindScene(NumberedSceneName(number), sceneList);
     if (!scene) FatalErrorFormat("Scene Data Corrupt, please contact %s\n", kGameTexts.makerName);
     return scene;
 }

@@ -77,6 +77,8 @@ int16_t NxtscnGameOver(Scene* scene);
 // The scene of that number: a few numbers name a scene with a letter suffix, the others
 // "scene" and the number.
 Scene* GoToNumber(int16_t number);
+// The name of the scene of that number, in a buffer shared by all callers.
+const char* NumberedSceneName(int16_t number);
 // The number in a scene's name: "scene50" 50, "scen227a" 227, "scene1aa" 1.
 int16_t SceneNumber(const Scene* scene);
 // The number of a shoot-out scene, not the last one picked.
