@@ -3,8 +3,10 @@
 #include <algorithm>
 
 void Findings::Add(const std::string& file, int line, Severity severity, std::string text) {
-    // The games' messages end with a line feed; a report line has its own.
+    // The games' messages end with a line feed, and a few have two lines; a report is one.
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
     findings_.push_back({file, line, severity, std::move(text)});
 }
 

@@ -149,9 +149,11 @@ private:
         return true;
     }
 
-    void Error(const Scene* scene, const std::string& text) {
-        findings_.Error(sceneReport_, model_.LineOf(scene), "scene " + std::string(scene->name) + ": " + text);
+    void Report(Severity severity, const Scene* scene, const std::string& text) {
+        findings_.Add(sceneReport_, model_.LineOf(scene), severity,
+                      "scene " + std::string(scene->name) + ": " + text);
     }
+    void Error(const Scene* scene, const std::string& text) { Report(Severity::kError, scene, text); }
 
     void CheckScene(const Scene* scene) {
         std::string film = std::string(scene->name) + ".mm";
@@ -221,19 +223,15 @@ private:
                              std::to_string(*first_->audioType) + ": its sound would not play");
         }
         uint32_t end = scene->firstFrame + uint32_t(h.frames) * uint32_t(h.timing.frameStep);
+        // The games end such a scene with its film, so this may be meant; but its zones
+        // past the film's end are never live.
         if (scene->lastFrame > end) {
-            Error(scene, "its last frame " + std::to_string(scene->lastFrame) +
-                             " lies past the end of its film " + film + " (" +
-                             std::to_string(h.frames) + " frames of " +
-                             std::to_string(h.timing.frameStep) +
-                             " thirtieths of a second from frame " +
-                             std::to_string(scene->firstFrame) + " end at frame " +
-                             std::to_string(end) + ")");
-        }
-        if (scene->lastFrame <= scene->firstFrame) {
-            Error(scene, "its last frame " + std::to_string(scene->lastFrame) +
-                             " is not after its first frame " + std::to_string(scene->firstFrame) +
-                             ": it ends at its first frame");
+            Report(Severity::kWarning, scene,
+                   "its last frame " + std::to_string(scene->lastFrame) +
+                       " lies past the end of its film " + film + " (" + std::to_string(h.frames) +
+                       " frames of " + std::to_string(h.timing.frameStep) +
+                       " thirtieths of a second from frame " + std::to_string(scene->firstFrame) +
+                       " end at frame " + std::to_string(end) + ")");
         }
     }
 

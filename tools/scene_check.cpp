@@ -142,9 +142,15 @@ std::string FrameRange(uint32_t first, uint32_t last) {
     return std::to_string(first) + " to " + std::to_string(last);
 }
 
-void ReportZoneFrames(const std::string& file, const SceneFileModel& model, Findings& findings) {
+void ReportFrames(const std::string& file, const SceneFileModel& model, Findings& findings) {
     for (Scene* scene = sceneList; scene; scene = scene->link) {
         if (scene->firstFrame == 0) continue;
+        if (scene->lastFrame <= scene->firstFrame) {
+            findings.Warning(file, model.LineOf(scene),
+                             "scene " + std::string(scene->name) + " (frames " +
+                                 FrameRange(scene->firstFrame, scene->lastFrame) +
+                                 ") ends at its first frame");
+        }
         for (const Zone* zone : ZoneChain(scene)) {
             if (zone->firstFrame == 0) continue;
             if (zone->firstFrame >= scene->firstFrame && zone->lastFrame <= scene->lastFrame)
@@ -226,7 +232,7 @@ bool CheckSceneFile(const std::string& dosName, const std::string& reportName,
     ReportUnusedZones(reportName, model, findings);
     ReportUnreachedScenes(reportName, model, findings);
     ReportRects(reportName, model, findings);
-    ReportZoneFrames(reportName, model, findings);
+    ReportFrames(reportName, model, findings);
     ReportRuleScenes(reportName, model, findings);
     return true;
 }

@@ -32,8 +32,8 @@ int GameOfDirectory(const std::string& dir) {
     if (error) {
         std::fprintf(stderr, "scenecheck: cannot read the directory %s\n", dir.c_str());
     } else if (first == second) {
-        std::fprintf(stderr, "scenecheck: %s holds %s DUSKRA.CFG nor DUSKRA2.CFG: --game says which game it is\n",
-                     dir.c_str(), first ? "both" : "neither");
+        std::fprintf(stderr, "scenecheck: %s holds %s: --game says which game it is\n", dir.c_str(),
+                     first ? "both DUSKRA.CFG and DUSKRA2.CFG" : "neither DUSKRA.CFG nor DUSKRA2.CFG");
     }
     return first == second || error ? 0 : first ? 1 : 2;
 }

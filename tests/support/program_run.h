@@ -47,6 +47,33 @@ struct ProgramResult {
     std::string trace;
 };
 
+// Runs the command `args` (the program's path first) in `cwd`, and keeps its exit status,
+// standard output and standard error.
+inline ProgramResult RunCommand(std::vector<std::string> args, const std::filesystem::path& cwd) {
+    TempDir outputs;
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    pid_t child = fork();
+    if (child == 0) {
+        int out = open(outputs.File("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = open(outputs.File("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 1);
+        dup2(err, 2);
+        if (chdir(cwd.c_str()) != 0) _exit(126);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int wstatus = 0;
+    waitpid(child, &wstatus, 0);
+    ProgramResult result;
+    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    result.out = outputs.Read("out");
+    result.err = outputs.Read("err");
+    return result;
+}
+
 // Runs DUSK_BIN_DIR/program headless and fast on game directory `dir` with the game's own
 // arguments after the host's; `script` (if not empty) is played as the input script.
 inline ProgramResult RunProgram(const std::string& program, const TempDir& dir,
@@ -62,26 +89,7 @@ inline ProgramResult RunProgram(const std::string& program, const TempDir& dir,
         args.push_back(outputs.File("script"));
     }
     args.insert(args.end(), gameArgs.begin(), gameArgs.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    pid_t child = fork();
-    if (child == 0) {
-        int out = open(outputs.File("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int err = open(outputs.File("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(out, 1);
-        dup2(err, 2);
-        if (chdir(dir.path().c_str()) != 0) _exit(126);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int wstatus = 0;
-    waitpid(child, &wstatus, 0);
-    ProgramResult result;
-    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    result.out = outputs.Read("out");
-    result.err = outputs.Read("err");
+    ProgramResult result = RunCommand(args, dir.path());
     result.trace = outputs.Read("trace");
     return result;
 }

@@ -1,0 +1,240 @@
+// scenecheck run as a program: clean on the sample games, one exact line for each mistake
+// of a game directory, every mistake of a scene file in one run, and its exit statuses.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/game_files.h"
+#include "tests/support/program_run.h"
+#include "tools/scramble_file.h"
+
+namespace {
+
+using test_support::ConfigLines;
+using test_support::ProgramResult;
+using test_support::TempDir;
+
+ProgramResult Check(std::vector<std::string> args, const std::filesystem::path& cwd = ".") {
+    args.insert(args.begin(), std::string(DUSK_BIN_DIR) + "/scenecheck");
+    return test_support::RunCommand(args, std::filesystem::absolute(cwd));
+}
+
+std::string SampleDir(int game) {
+    return std::string(DUSK_BIN_DIR) + "/../sample/game" + std::to_string(game);
+}
+
+// Whatever samplegame writes must stay free of errors.
+TEST(SceneCheck, SampleGamesHaveNoErrors) {
+    for (int game : {1, 2}) {
+        ProgramResult r = Check({"--dir", SampleDir(game)});
+        EXPECT_EQ(r.status, 0) << "game " << game << ":\n" << r.out << r.err;
+        EXPECT_EQ(r.out.find(": error: "), std::string::npos) << r.out;
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+// A scene whose frames its film covers: four frames at 30 a second from frame 1.
+const char kCleanScene[] = "SCENE scene1 1 5\n;\nSTART scene1\nEND\n";
+
+struct BrokenGame {
+    const char* what;
+    std::function<void(const TempDir&)> breakIt;
+    std::string line;  // "@" stands for the game directory
+    int status;
+};
+
+TEST(SceneCheck, EachMistakeOfAGameDirectoryHasItsLine) {
+    const BrokenGame kCases[] = {
+        {"clean", [](const TempDir&) {}, "", 0},
+        {"bad device letter",
+         [](const TempDir& d) {
+             ConfigLines config;
+             config.device = "x";
+             d.Write("DUSKRA.CFG", test_support::ConfigText(config));
+         },
+         "@/DUSKRA.CFG: error: Bad input device defined in config, Run Setup", 1},
+        {"scene file missing", [](const TempDir& d) { std::filesystem::remove(d.File("game.scn")); },
+         "@/game.scn: error: Cannot open file game.scn, Scene File", 1},
+        {"asset missing", [](const TempDir& d) { std::filesystem::remove(d.File("hole.ani")); },
+         "@/hole.ani: error: Cannot open file hole.ani, Ani", 1},
+        {"library missing", [](const TempDir& d) { std::filesystem::remove(d.File("game.lib")); },
+         "@/game.lib: error: Library file missing, please rerun setup game.lib", 1},
+        {"film not in the library",
+         [](const TempDir& d) {
+             test_support::WriteSceneLibrary(d, "game.lib", {{"scene2"}});
+         },
+         "@/game.scn:1: error: scene scene1: its film scene1.mm is not in the library @/game.lib", 1},
+        {"film faster than 30 a second",
+         [](const TempDir& d) {
+             test_support::WriteSceneLibrary(d, "game.lib", {{"scene1", 4, 0x0020}});
+         },
+         "@/game.scn:1: error: scene scene1: the games cannot play its film scene1.mm: it runs "
+         "faster than 30 frames a second, so its frame number would never move", 1},
+        {"last frame past the film",
+         [](const TempDir& d) { d.Write("game.scn", "SCENE scene1 1 90\n;\nSTART scene1\nEND\n"); },
+         "@/game.scn:1: warning: scene scene1: its last frame 90 lies past the end of its film "
+         "scene1.mm (4 frames of 1 thirtieths of a second from frame 1 end at frame 5)", 0},
+        {"zone chain that loops",
+         [](const TempDir& d) {
+             d.Write("game.scn", "ZONE z 1 5\nNEXT z\n;\nSCENE scene1 1 5 ZONES z ;\nSTART scene1\nEND\n");
+         },
+         "@/game.scn:2: error: zone z links back to itself through its NEXT chain: line 2", 1},
+        {"rectangle that holds no point",
+         [](const TempDir& d) {
+             d.Write("game.scn", "ZONE z 1 5\nRECT 50 50 50 80 scene1 0 DEFAULT 0\n;\n"
+                                 "SCENE scene1 1 5 ZONES z ;\nSTART scene1\nEND\n");
+         },
+         "@/game.scn:2: error: RECT 50 50 50 80 of zone z holds no point: its left must be "
+         "below its right and its top below its bottom", 1},
+        {"scene never defined",
+         [](const TempDir& d) { d.Write("game.scn", "SCENE scene1 1 5\nNEXT scene9 ;\nSTART scene1\nEND\n"); },
+         "@/game.scn:2: error: scene scene9 has been referenced, but not initd", 1},
+        {"rule scene missing",
+         [](const TempDir& d) { d.Write("game.scn", "SCENE scene1 1 5\nNXTSCN AUTOSEL ;\nSTART scene1\nEND\n"); },
+         "@/game.scn:2: error: the rule of NXTSCN AUTOSEL goes to scenes the file does not "
+         "define: scene122, scene114, scene45, scene67, scene69, scene186", 1},
+    };
+    for (const BrokenGame& c : kCases) {
+        TempDir dir;
+        test_support::WriteRunnableGame(dir, "DUSKRA.CFG", {}, kCleanScene);
+        test_support::WriteSceneLibrary(dir, "game.lib", {{"scene1"}});
+        c.breakIt(dir);
+        ProgramResult r = Check({"--dir", dir.path().string()});
+        std::string expected = c.line;
+        for (size_t at; (at = expected.find('@')) != std::string::npos;)
+            expected.replace(at, 1, dir.path().string());
+        EXPECT_EQ(r.out, expected.empty() ? "" : expected + "\n") << c.what;
+        EXPECT_EQ(r.status, c.status) << c.what;
+    }
+}
+
+// Each statement but the comment holds a mistake; the reader goes on from the next one.
+const char kManyMistakes[] =
+    "* a mistake in nearly every block\n"  // 1
+    "SCENE scene1 1 100\n"                  // 2
+    "  NEXT scene2 ZONES z1\n"              // 3
+    "  PREOP NOSUCH 0\n"                    // 4
+    ";\n"                                   // 5
+    "SCENE scene2 1 one ;\n"                // 6
+    "BOGUS word\n"                          // 7
+    "ZONE z1 1 50\n"                        // 8
+    "  RECT 10 20 5 40 scene1 0 NEWSCENE 0\n"      // 9
+    "  RECT 300 190 330 210 scene3 0 NEWSCENE 0\n"  // 10
+    "  NEXT z2\n"                           // 11
+    ";\n"                                   // 12
+    "ZONE z2 1 200\n"                       // 13
+    "  NEXT z1\n"                           // 14
+    "  RECT 1 1 20 20 scene1 0 WHATEVER 0\n"  // 15
+    ";\n"                                   // 16
+    "ZONE lonely 1 2 ;\n"                   // 17
+    "SCENE scene1 1 100 NEXT scene2 ZONES z1 ;\n"  // 18
+    "SCENE island 1 10 ;\n"                 // 19
+    "MSG tips hello 1 x END\n"              // 20
+    "SCENE scene4 1 9 SHOWMSG DEFAULT nogroup ;\n"  // 21
+    "START scene1\n"                        // 22
+    "END\n";
+
+TEST(SceneCheck, EveryMistakeOfASceneFileIsReportedInOneRun) {
+    TempDir dir;
+    dir.Write("many.scn", kManyMistakes);
+    const std::string expected =
+        "many.scn:4: error: Couldn't find preops function NOSUCH: line 4\n"
+        "many.scn:6: error: GetInt: Argument not an number at line 6\n"
+        "many.scn:6: warning: scene scene2 (frames 1 to 0) ends at its first frame\n"
+        "many.scn:7: error: Bad syntax in line 7 file many.scn:BOGUS\n"
+        "many.scn:9: error: RECT 10 20 5 40 of zone z1 holds no point: its left must be below "
+        "its right and its top below its bottom\n"
+        "many.scn:10: error: scene scene3 has been referenced, but not initd\n"
+        "many.scn:10: warning: RECT 300 190 330 210 of zone z1 reaches outside the 320 x 200 "
+        "screen\n"
+        "many.scn:13: warning: zone z2 (frames 1 to 200) lies outside the frames of scene "
+        "scene1 (1 to 100)\n"
+        "many.scn:14: error: zone z2 links back to itself through its NEXT chain: line 14\n"
+        "many.scn:15: error: Couldn't find recthit function WHATEVER: line 15\n"
+        "many.scn:17: warning: zone lonely is used by no scene's ZONES and by no other zone's "
+        "NEXT\n"
+        "many.scn:18: warning: scene scene1 is defined again (first at line 2): this block "
+        "replaces it\n"
+        "many.scn:19: warning: scene island is reached from START by no path\n"
+        "many.scn:20: error: GetInt: Argument not an number at line 20\n"
+        "many.scn:21: error: Couldn't find showmsg group nogroup: line 21\n"
+        "many.scn:21: warning: scene scene4 is reached from START by no path\n";
+    for (const char* game : {"1", "2"}) {
+        ProgramResult r = Check({"many.scn", "--game", game}, dir.path());
+        EXPECT_EQ(r.out, expected) << "game " << game;
+        EXPECT_EQ(r.status, 1);
+    }
+}
+
+TEST(SceneCheck, ExitStatusSaysWhetherThereWereErrorsOrTheCommandWasWrong) {
+    TempDir dir;
+    dir.Write("warned.scn", "SCENE scene1 1 5 ;\nSCENE scene2 1 5 ;\nSTART scene1\nEND\n");
+    dir.Write("DUSKRA.CFG", "P\n");
+    dir.Write("DUSKRA2.CFG", "P\n");
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* shows;  // in standard output or standard error
+    } kCases[] = {
+        {{"warned.scn", "--game", "1"}, 0, "warning: scene scene2 is reached from START by no path"},
+        {{"warned.scn", "--game", "2", "--werror"}, 1, "warning:"},
+        {{"--help"}, 0, "Usage: scenecheck"},
+        {{"--version"}, 0, "scenecheck "},
+        {{}, 2, "give either --dir DIR or a scene file"},
+        {{"warned.scn"}, 2, "a scene file alone needs --game 1 or 2"},
+        {{"warned.scn", "--game", "3"}, 2, "--game takes 1 or 2, not 3"},
+        {{"warned.scn", "--game", "1", "--graph", "g.png"}, 2, "a .dot or an .svg file"},
+        {{"--dir", "."}, 2, "holds both DUSKRA.CFG and DUSKRA2.CFG"},
+        {{"--bogus"}, 2, "unknown option"},
+    };
+    for (const auto& c : kCases) {
+        ProgramResult r = Check(c.args, dir.path());
+        EXPECT_EQ(r.status, c.status) << c.shows;
+        EXPECT_NE((r.out + r.err).find(c.shows), std::string::npos) << r.out << r.err;
+    }
+}
+
+// The game is the one whose configuration file the directory holds; scrambled files read
+// as the game reads them.
+TEST(SceneCheck, SecondGameAndScrambledFilesAreCheckedAsTheGameReadsThem) {
+    TempDir dir;
+    ConfigLines config;
+    config.first = "S";
+    test_support::WriteRunnableGame(dir, "plain.cfg", config, kCleanScene);
+    test_support::WriteSceneLibrary(dir, "game.lib", {{"scene1"}});
+    std::string error;
+    ASSERT_TRUE(ScrambleFile(dir.File("plain.cfg"), dir.File("DUSKRA2.CFG"), {true}, &error));
+    std::filesystem::remove(dir.File("plain.cfg"));
+    std::filesystem::rename(dir.File("game.scn"), dir.File("plain.scn"));
+    ASSERT_TRUE(ScrambleFile(dir.File("plain.scn"), dir.File("game.scn"), {}, &error));
+    ProgramResult r = Check({"--dir", dir.path().string()});
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(SceneCheck, GraphHasScenesNextEdgesRectanglesAndRuleJumps) {
+    TempDir dir;
+    dir.Write("g.scn",
+              "ZONE z 1 5 RECT 1 1 9 9 scene2 0 NEWSCENE 0 ;\n"
+              "SCENE scene1 1 5 NEXT scene2 ZONES z INSOP DEFAULT scene3 ;\n"
+              "SCENE scene2 1 5 ;\nSCENE scene3 1 5 ;\nSTART scene1\nEND\n");
+    ProgramResult r = Check({"g.scn", "--game", "1", "--graph", "g.dot"}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    std::string dot = dir.Read("g.dot");
+    EXPECT_NE(dot.find("\"scene1\" [peripheries=2];"), std::string::npos) << dot;
+    EXPECT_NE(dot.find("\"scene1\" -> \"scene2\";"), std::string::npos) << dot;
+    EXPECT_NE(dot.find("\"scene1\" -> \"scene2\" [label=\"NEWSCENE\"];"), std::string::npos) << dot;
+    EXPECT_NE(dot.find("\"scene1\" -> \"scene3\" [style=dashed, label=\"INSOP DEFAULT\"];"),
+              std::string::npos)
+        << dot;
+    if (std::system("command -v dot >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Graphviz";
+    r = Check({"g.scn", "--game", "1", "--graph", "g.svg"}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(dir.Read("g.svg").find("<svg"), std::string::npos);
+}
+
+}  // namespace
