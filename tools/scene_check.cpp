@@ -76,26 +76,25 @@ private:
     SceneSink* saved_;
 };
 
-void ReportDoubles(const std::string& file, const SceneFileModel& model, Findings& findings) {
-    for (Scene* scene = sceneList; scene; scene = scene->link) {
-        auto it = model.sceneBlocks.find(scene);
-        if (it == model.sceneBlocks.end() || it->second.size() < 2) continue;
+// Every block after a record's first, which the games let replace the earlier one.
+template <typename Record>
+void ReportRedefined(const std::string& file, const Record* list,
+                     const std::unordered_map<const Record*, std::vector<int>>& blocks,
+                     const std::string& kind, const char* effect, Findings& findings) {
+    for (const Record* record = list; record; record = record->link) {
+        auto it = blocks.find(record);
+        if (it == blocks.end()) continue;
         for (size_t i = 1; i < it->second.size(); ++i)
             findings.Warning(file, it->second[i],
-                             "scene " + std::string(scene->name) + " is defined again (first at line " +
-                                 std::to_string(it->second[0]) + "): this block replaces it");
+                             kind + " " + record->name + " is defined again (first at line " +
+                                 std::to_string(it->second[0]) + "): this block replaces " + effect);
     }
-    for (Zone* list : {zoneList, globalZoneList}) {
-        for (Zone* zone = list; zone; zone = zone->link) {
-            auto it = model.zoneBlocks.find(zone);
-            if (it == model.zoneBlocks.end() || it->second.size() < 2) continue;
-            for (size_t i = 1; i < it->second.size(); ++i)
-                findings.Warning(file, it->second[i],
-                                 "zone " + std::string(zone->name) + " is defined again (first at line " +
-                                     std::to_string(it->second[0]) +
-                                     "): this block replaces its rectangles");
-        }
-    }
+}
+
+void ReportDoubles(const std::string& file, const SceneFileModel& model, Findings& findings) {
+    ReportRedefined<Scene>(file, sceneList, model.sceneBlocks, "scene", "it", findings);
+    for (const Zone* list : {zoneList, globalZoneList})
+        ReportRedefined<Zone>(file, list, model.zoneBlocks, "zone", "its rectangles", findings);
 }
 
 void ReportUnusedZones(const std::string& file, const SceneFileModel& model, Findings& findings) {

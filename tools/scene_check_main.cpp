@@ -48,19 +48,11 @@ int WriteGraph(const std::string& path, const SceneFileModel& model) {
 }  // namespace
 
 int SceneCheckMain(int argc, char** argv) {
-    std::optional<SceneCheckOptions> options = ReadSceneCheckOptions(argc, argv);
-    if (!options) return kCheckUsageError;
-    if (options->help) {
-        PrintSceneCheckHelp();
-        return kCheckClean;
-    }
-    if (options->version) {
-        PrintSceneCheckVersion();
-        return kCheckClean;
-    }
+    SceneCheckOptions options;
+    if (std::optional<int> done = ReadSceneCheckCommand(argc, argv, &options)) return *done;
     namespace fs = std::filesystem;
-    fs::path where = options->dir.empty() ? fs::path(options->sceneFile).parent_path()
-                                          : fs::path(options->dir);
+    fs::path where = options.dir.empty() ? fs::path(options.sceneFile).parent_path()
+                                          : fs::path(options.dir);
     if (where.empty()) where = ".";
     std::error_code error;
     if (!fs::is_directory(where, error)) {
@@ -73,19 +65,19 @@ int SceneCheckMain(int argc, char** argv) {
 
     Findings findings;
     SceneFileModel model;
-    if (options->dir.empty()) {
-        std::string name = fs::path(options->sceneFile).filename().string();
-        CheckSceneFile(name, options->sceneFile, findings, model);
+    if (options.dir.empty()) {
+        std::string name = fs::path(options.sceneFile).filename().string();
+        CheckSceneFile(name, options.sceneFile, findings, model);
     } else {
-        CheckGameDirectory(options->dir, findings, model);
+        CheckGameDirectory(options.dir, findings, model);
     }
     findings.Print(std::cout);
     std::cout.flush();
-    if (!options->graph.empty()) {
-        int status = WriteGraph(options->graph, model);
+    if (!options.graph.empty()) {
+        int status = WriteGraph(options.graph, model);
         if (status != kCheckClean) return status;
     }
     bool failed = findings.Count(Severity::kError) > 0 ||
-                  (options->werror && findings.Count(Severity::kWarning) > 0);
+                  (options.werror && findings.Count(Severity::kWarning) > 0);
     return failed ? kCheckFoundErrors : kCheckClean;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 namespace {
+
 enum LongOnly { kDir = 256, kGame, kGraph, kWerror, kHelp, kVersion };
 const option kOptions[] = {
     {"dir", required_argument, nullptr, kDir},
@@ -26,7 +27,6 @@ bool EndsWith(const std::string& text, const char* end) {
     size_t n = std::strlen(end);
     return text.size() >= n && text.compare(text.size() - n, n, end) == 0;
 }
-}  // namespace
 
 std::optional<SceneCheckOptions> ReadSceneCheckOptions(int argc, char** argv) {
     SceneCheckOptions options;
@@ -103,3 +103,20 @@ void PrintSceneCheckHelp() {
 }
 
 void PrintSceneCheckVersion() { std::puts("scenecheck 1.0"); }
+
+}  // namespace
+
+std::optional<int> ReadSceneCheckCommand(int argc, char** argv, SceneCheckOptions* options) {
+    std::optional<SceneCheckOptions> read = ReadSceneCheckOptions(argc, argv);
+    if (!read) return kCheckUsageError;
+    if (read->help) {
+        PrintSceneCheckHelp();
+        return kCheckClean;
+    }
+    if (read->version) {
+        PrintSceneCheckVersion();
+        return kCheckClean;
+    }
+    *options = *read;
+    return std::nullopt;
+}

@@ -18,7 +18,7 @@ constexpr int kCheckClean = 0;
 constexpr int kCheckFoundErrors = 1;
 constexpr int kCheckUsageError = 2;
 
-// The options, or nothing after a message on standard error.
-std::optional<SceneCheckOptions> ReadSceneCheckOptions(int argc, char** argv);
-void PrintSceneCheckHelp();
-void PrintSceneCheckVersion();
+// Reads the options into `options`, and answers --help and --version itself. The exit
+// status when that is all the program does (a usage error has had its message on standard
+// error); nothing when the check is to be made.
+std::optional<int> ReadSceneCheckCommand(int argc, char** argv, SceneCheckOptions* options);

@@ -41,24 +41,16 @@ int GameOfDirectory(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::optional<SceneCheckOptions> options = ReadSceneCheckOptions(argc, argv);
-    if (!options) return kCheckUsageError;
-    if (options->help) {
-        PrintSceneCheckHelp();
-        return kCheckClean;
-    }
-    if (options->version) {
-        PrintSceneCheckVersion();
-        return kCheckClean;
-    }
-    int game = options->game ? options->game : GameOfDirectory(options->dir);
+    SceneCheckOptions options;
+    if (std::optional<int> done = ReadSceneCheckCommand(argc, argv, &options)) return *done;
+    int game = options.game ? options.game : GameOfDirectory(options.dir);
     if (game == 0) return kCheckUsageError;
 
     std::error_code error;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     std::string checker = (self.parent_path() / ("scenecheck-game" + std::to_string(game))).string();
     std::vector<std::string> args(argv, argv + argc);
-    if (options->game == 0) {
+    if (options.game == 0) {
         args.push_back("--game");
         args.push_back(std::to_string(game));
     }
