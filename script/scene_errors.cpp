@@ -39,7 +39,7 @@ SceneSink* sceneSink = &gameSink;
 void SceneFault(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    Report(lineNumber, format, args);
+    Report(tokenLine, format, args);
     va_end(args);
 }
 
@@ -53,7 +53,7 @@ void SceneFaultAt(int line, const char* format, ...) {
 void SceneError(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    Report(lineNumber, format, args);
+    Report(tokenLine, format, args);
     va_end(args);
     throw SceneResumeAtStatement{};
 }

@@ -9,6 +9,7 @@
 #include "shell/settings.h"
 
 int lineNumber = 1;
+int tokenLine = 1;
 
 namespace {
 constexpr int kCommentBytes = 254;
@@ -63,6 +64,8 @@ char* GetString(SceneStream* stream) {
                 if (length == 0) continue;
                 stream->position = size_t(next - stream->buffer);
                 stream->tokenLength = length;
+                // A token lies on one line: the line feed that ends it is its line's.
+                tokenLine = c == '\n' ? lineNumber - 1 : lineNumber;
                 tokenBuffer[length] = '\0';
                 return tokenBuffer;
             }
@@ -71,6 +74,7 @@ char* GetString(SceneStream* stream) {
             // after them goes on from the byte after.
             if (c == 0 || length == kMaxTokenLength) {
                 stream->position = size_t(next - stream->buffer);
+                tokenLine = lineNumber;
                 if (c == 0) SceneError("NUL byte in line %d file %s\n", lineNumber, stream->fileName);
                 SceneError("Token longer than %d characters in line %d file %s\n",
                            kMaxTokenLength, lineNumber, stream->fileName);

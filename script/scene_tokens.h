@@ -26,6 +26,9 @@ struct KeywordEntry {
 
 // Counts the line feeds read so far, from 1; messages quote it.
 extern int lineNumber;
+// The line the last token read began on: lineNumber has moved on past a token that ends
+// its line.
+extern int tokenLine;
 
 void OpenSceneStream(SceneStream* stream, machine::DosFile* file, const char* fileName);
 
