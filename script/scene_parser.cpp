@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "input/input_device.h"
 #include "machine/c_heap.h"
@@ -96,8 +98,8 @@ struct Parser {
     NameIndex<Scene> scenes{&sceneList};
     NameIndex<Zone> zones{&zoneList};
     NameIndex<Zone> globalZones{&globalZoneList};
-    // The line of each zone's NEXT link as it stands, to say where a chain loops.
-    std::unordered_map<const Zone*, int> nextLines;
+    // The line of every NEXT link of a zone, in file order, to say where a chain loops.
+    std::vector<std::pair<const Zone*, int>> nextLines;
 };
 
 const char* ReadName(Parser& p, int maxLength, const char* kind) {
@@ -219,7 +221,7 @@ void ParseZone(Parser& p, NameIndex<Zone>& index) {
             case kZoneNext: {
                 int nextLine = lineNumber;
                 zone->next = ZoneNamed(p, index);
-                p.nextLines[zone] = nextLine;
+                p.nextLines.emplace_back(zone, nextLine);
                 sceneSink->ZoneUse(zone, zone->next, nextLine);
                 break;
             }
@@ -414,24 +416,37 @@ bool CheckReferences() {
 // walk at most: a walk stops at a zone an earlier walk has seen. Of a loop's zones, the
 // one whose NEXT line closes it (the latest in the file) is named.
 void RefuseLoopingChains(const Parser& p) {
-    enum : uint8_t { kOnWalk = 1, kDone = 2 };
+    enum : uint8_t { kUnseen = 0, kOnWalk, kDone };
     std::unordered_map<const Zone*, uint8_t> state;
+    state.reserve(p.nextLines.size());
     for (const Zone* start = zoneList; start; start = start->link) {
+        // Only a zone with a NEXT link can be on a loop.
         const Zone* zone = start;
-        while (zone && !state[zone]) {
-            state[zone] = kOnWalk;
+        uint8_t* seen = nullptr;
+        while (zone && zone->next && *(seen = &state[zone]) == kUnseen) {
+            *seen = kOnWalk;
             zone = zone->next;
         }
-        if (zone && state[zone] == kOnWalk) {
+        if (zone && zone->next && *seen == kOnWalk) {
+            // The latest NEXT line of a zone on the loop is the one that closed it.
+            std::unordered_set<const Zone*> onLoop{zone};
+            for (const Zone* z = zone->next; z != zone; z = z->next) onLoop.insert(z);
             const Zone* closing = zone;
-            for (const Zone* z = zone->next; z != zone; z = z->next) {
-                if (p.nextLines.at(z) > p.nextLines.at(closing)) closing = z;
+            int line = 0;
+            for (const auto& [from, nextLine] : p.nextLines) {
+                if (onLoop.count(from)) {
+                    closing = from;
+                    line = nextLine;
+                }
             }
-            int line = p.nextLines.at(closing);
             SceneFaultAt(line, "zone %s links back to itself through its NEXT chain: line %d\n",
                          closing->name, line);
         }
-        for (zone = start; zone && state[zone] == kOnWalk; zone = zone->next) state[zone] = kDone;
+        for (zone = start; zone && zone->next; zone = zone->next) {
+            uint8_t& mark = state[zone];
+            if (mark != kOnWalk) break;
+            mark = kDone;
+        }
     }
 }
 

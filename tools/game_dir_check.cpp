@@ -25,7 +25,8 @@ std::string HostPath(const std::string& dosName) {
     return machine::Machine::Current().dos().HostPath(dosName);
 }
 
-// Each asset file alone, so that one bad file does not hide the next.
+// Each asset file alone, so that one bad file does not hide the next; true when all are
+// sound.
 bool CheckAssets(const std::string& dir, Findings& findings) {
     bool sound = true;
     auto check = [&](const char* name, const std::function<void(const char*)>& load) {
@@ -50,11 +51,11 @@ bool CheckAssets(const std::string& dir, Findings& findings) {
 
 }  // namespace
 
-bool CheckGameDirectory(const std::string& dir, Findings& findings, SceneFileModel& model) {
+void CheckGameDirectory(const std::string& dir, Findings& findings, SceneFileModel& model) {
     const char* config = kGameTexts.configFileName;
     if (auto message = FatalMessageOf([] { ReadConfig(); })) {
         findings.Error(Under(dir, config), 0, *message);
-        return false;
+        return;
     }
     ReadConfig();
     // Rectangles are checked as the file gives them, not as widened for the gun.
@@ -74,5 +75,4 @@ bool CheckGameDirectory(const std::string& dir, Findings& findings, SceneFileMod
                     bufferFileName ? Under(dir, bufferFileName) : "",
                     machine::Machine::Current().dos().gameDir(), libraryReported};
     CheckFilms(films, Under(dir, sceneFileName), model, findings);
-    return true;
 }

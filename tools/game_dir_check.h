@@ -8,5 +8,5 @@
 #include "tools/scene_check.h"
 
 // The current machine's game directory is `dir` (as the user gave it: findings name files
-// under it). False when the configuration file stopped the check.
-bool CheckGameDirectory(const std::string& dir, Findings& findings, SceneFileModel& model);
+// under it). A configuration file the game refuses ends the check.
+void CheckGameDirectory(const std::string& dir, Findings& findings, SceneFileModel& model);

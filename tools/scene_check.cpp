@@ -110,7 +110,7 @@ void ReportUnusedZones(const std::string& file, const SceneFileModel& model, Fin
 void ReportUnreachedScenes(const std::string& file, const SceneFileModel& model,
                            Findings& findings) {
     if (!startScene) return;
-    std::unordered_set<const Scene*> reached = ScenesReached(model, SceneEdges(model));
+    std::unordered_set<const Scene*> reached = ScenesReached(SceneEdges(model));
     for (Scene* scene = sceneList; scene; scene = scene->link) {
         if (scene->firstFrame == 0 || reached.count(scene)) continue;
         findings.Warning(file, model.LineOf(scene),
@@ -213,12 +213,12 @@ std::vector<const Zone*> ZoneChain(const Scene* scene) {
     return chain;
 }
 
-bool CheckSceneFile(const std::string& dosName, const std::string& reportName,
+void CheckSceneFile(const std::string& dosName, const std::string& reportName,
                     Findings& findings, SceneFileModel& model) {
     machine::DosFile* probe = machine::Fopen(dosName.c_str(), "r");
     if (!probe) {
         findings.Error(reportName, 0, "Cannot open file " + dosName + ", Scene File");
-        return false;
+        return;
     }
     machine::Fclose(probe);
     CheckingSink sink(reportName, findings, model);
@@ -233,5 +233,4 @@ bool CheckSceneFile(const std::string& dosName, const std::string& reportName,
     ReportRects(reportName, model, findings);
     ReportFrames(reportName, model, findings);
     ReportRuleScenes(reportName, model, findings);
-    return true;
 }

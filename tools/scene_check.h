@@ -38,8 +38,8 @@ struct SceneFileModel {
 };
 
 // Reads the scene file `dosName` of the current machine and checks it; findings name the
-// file `reportName`. False when the file cannot be opened (that is reported too).
-bool CheckSceneFile(const std::string& dosName, const std::string& reportName,
+// file `reportName`.
+void CheckSceneFile(const std::string& dosName, const std::string& reportName,
                     Findings& findings, SceneFileModel& model);
 
 // The scene's zone chain, each zone once even where the chain loops.

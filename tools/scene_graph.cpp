@@ -70,8 +70,7 @@ std::vector<SceneEdge> SceneEdges(const SceneFileModel& model) {
     return edges;
 }
 
-std::unordered_set<const Scene*> ScenesReached(const SceneFileModel&,
-                                               const std::vector<SceneEdge>& edges) {
+std::unordered_set<const Scene*> ScenesReached(const std::vector<SceneEdge>& edges) {
     std::unordered_multimap<const Scene*, const Scene*> out;
     for (const SceneEdge& edge : edges) out.insert({edge.from, edge.to});
     std::unordered_set<const Scene*> reached;

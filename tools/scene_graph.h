@@ -19,8 +19,7 @@ struct SceneEdge {
 
 std::vector<SceneEdge> SceneEdges(const SceneFileModel& model);
 // START and every scene some path leads to from it.
-std::unordered_set<const Scene*> ScenesReached(const SceneFileModel& model,
-                                               const std::vector<SceneEdge>& edges);
+std::unordered_set<const Scene*> ScenesReached(const std::vector<SceneEdge>& edges);
 // Graphviz's dot language: scenes as boxes (START's doubled), NEXT edges plain, rectangles
 // labelled with their op, rule jumps dashed.
 void WriteSceneGraph(std::ostream& out, const std::vector<SceneEdge>& edges);
