@@ -70,7 +70,8 @@ TEST(SceneCheck, EachMistakeOfAGameDirectoryHasItsLine) {
          "@/game.scn:1: error: scene scene1: its film scene1.mm is not in the library @/game.lib", 1},
         {"film faster than 30 a second",
          [](const TempDir& d) {
-             test_support::WriteSceneLibrary(d, "game.lib", {{"scene1", 4, 0x0020}});
+             // Not the first film: that one the games' start-up refuses as the library's.
+             test_support::WriteSceneLibrary(d, "game.lib", {{"scene2"}, {"scene1", 4, 0x0020}});
          },
          "@/game.scn:1: error: scene scene1: the games cannot play its film scene1.mm: it runs "
          "faster than 30 frames a second, so its frame number would never move", 1},
