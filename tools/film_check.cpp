@@ -263,7 +263,7 @@ private:
             if (libraryLength != 0 && Long(length) != libraryLength) {
                 findings_.Error(files_.bufferName, 0,
                                 "it holds " + name + " with a length of " + std::to_string(Long(length)) +
-                                    " bytes, the library " + std::to_string(libraryLength) +
+                                    " bytes where the library's has " + std::to_string(libraryLength) +
                                     ": it was made for another library");
             }
         }

@@ -75,6 +75,16 @@ TEST(SceneCheck, EachMistakeOfAGameDirectoryHasItsLine) {
          },
          "@/game.scn:1: error: scene scene1: the games cannot play its film scene1.mm: it runs "
          "faster than 30 frames a second, so its frame number would never move", 1},
+        {"buffer file made for another library",
+         [](const TempDir& d) {
+             ConfigLines config;
+             config.buffer = "game.buf";
+             d.Write("DUSKRA.CFG", test_support::ConfigText(config));
+             std::vector<LibraryMovie> other = {{"scene1.mm", test_support::TinyMovie(8, 0x001E)}};
+             WriteFileBytes(d.File("game.buf"), BuildBufferFile(other, 64));
+         },
+         "@/game.buf: error: it holds scene1.mm with a length of 1354 bytes where the library's "
+         "has 1074: it was made for another library", 1},
         {"last frame past the film",
          [](const TempDir& d) { d.Write("game.scn", "SCENE scene1 1 90\n;\nSTART scene1\nEND\n"); },
          "@/game.scn:1: warning: scene scene1: its last frame 90 lies past the end of its film "
