@@ -15,6 +15,10 @@ void Go(int16_t number) { curScene = GoToNumber(number); }
 // The clock's lowest bit: which of the two padres scenes plays.
 int16_t SecondPadreScene() { return (MovieClock() & 1) ? 47 : 49; }
 
+constexpr int16_t kManShotScene = 153;
+constexpr int16_t kWomanShotScene = 156;
+constexpr int16_t kGuideShotScene = 160;
+
 int16_t KillInnocent(int16_t sceneNumber, bool countsTowardShootout) {
     TOTAL_DIES = int16_t(TOTAL_DIES + 1);
     WAS_A_SHOOTOUT = 0;
@@ -37,15 +41,15 @@ int16_t NxtscnDied(Scene*) {
     return 0;
 }
 
-int16_t NxtscnKillInnocentMan(Scene*) { return KillInnocent(153, true); }
-int16_t NxtscnKillInnocentWoman(Scene*) { return KillInnocent(156, false); }
-int16_t RecthitKillInnocentMan(NZone*, ShotPos*) { return KillInnocent(153, true); }
-int16_t RecthitKillInnocentWoman(NZone*, ShotPos*) { return KillInnocent(156, false); }
+int16_t NxtscnKillInnocentMan(Scene*) { return KillInnocent(kManShotScene, true); }
+int16_t NxtscnKillInnocentWoman(Scene*) { return KillInnocent(kWomanShotScene, false); }
+int16_t RecthitKillInnocentMan(NZone*, ShotPos*) { return KillInnocent(kManShotScene, true); }
+int16_t RecthitKillInnocentWoman(NZone*, ShotPos*) { return KillInnocent(kWomanShotScene, false); }
 
 int16_t NxtscnKillGuide(Scene*) {
     lives[0] = int16_t(lives[0] - 1);
     ShowCounters();
-    Go(160);
+    Go(kGuideShotScene);
     return 0;
 }
 
@@ -89,4 +93,12 @@ int16_t NxtscnChoosePadre(Scene*) {
         Go(kPadresScene);
     }
     return 0;
+}
+
+void AddCasualtyRuleScenes(std::vector<RuleScene>& scenes) {
+    for (const char* item : {"NXTSCN", "RECTHIT"}) {
+        scenes.push_back({item, "KILLINNOCENTMAN", NumberedSceneName(kManShotScene)});
+        scenes.push_back({item, "KILLINNOCENTWOMAN", NumberedSceneName(kWomanShotScene)});
+    }
+    scenes.push_back({"NXTSCN", "KILLGUIDE", NumberedSceneName(kGuideShotScene)});
 }

@@ -30,6 +30,7 @@ const TableUse kTableUses[] = {
     {"NXTSCN", "TOCAVESCENES", &kCaveScenes},
     {"NXTSCN", "FINISHGUYATGG", &kGatlingGunScenes},
     {"NXTSCN", "DIED", &kDeathScenes},
+    {"NXTSCN", "DIED", &kFewLivesDeaths},
     {"NXTSCN", "FINISHGENERICSCENE", &kShootouts},
 };
 
@@ -44,5 +45,6 @@ std::vector<RuleScene> RuleScenes() {
                 scenes.push_back({use.item, use.op, NumberedSceneName(number)});
         }
     }
+    AddCasualtyRuleScenes(scenes);
     return scenes;
 }

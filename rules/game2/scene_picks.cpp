@@ -37,11 +37,7 @@ int16_t PickDeathScene() {
         return SceneAt(kDeathScenes, PickFresh(kDeathScenes.count, &deathBits));
     const int16_t left = LivesOfDyingPlayer();
     // Four deaths in ten, with few lives left, show a scene that tells how few.
-    if (machine::Rand() % 10 < 4 && left < 3) {
-        if (left == 2) return 157;
-        if (left == 1) return 158;
-        return 154;
-    }
-    if (left <= 0) return 154;
+    if (machine::Rand() % 10 < 4 && left < 3) return SceneAt(kFewLivesDeaths, left > 0 ? left : 0);
+    if (left <= 0) return SceneAt(kFewLivesDeaths, 0);
     return SceneAt(kDeathScenes, PickFresh(kDeathScenes.count, &deathBits));
 }

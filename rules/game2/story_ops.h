@@ -1,7 +1,9 @@
 // The second game's own ops: the guides, their routes and the random legs.
 #pragma once
 #include <cstdint>
+#include <vector>
 
+#include "rules/rule_scenes.h"
 #include "script/scene_records.h"
 
 // RECTHIT
@@ -79,6 +81,8 @@ int16_t NxtscnGameOver(Scene* scene);
 Scene* GoToNumber(int16_t number);
 // The name of the scene of that number, in a buffer shared by all callers.
 const char* NumberedSceneName(int16_t number);
+// The scenes the casualty ops go to by number, with the ops that go there.
+void AddCasualtyRuleScenes(std::vector<RuleScene>& scenes);
 // The number in a scene's name: "scene50" 50, "scen227a" 227, "scene1aa" 1.
 int16_t SceneNumber(const Scene* scene);
 // The number of a shoot-out scene, not the last one picked.

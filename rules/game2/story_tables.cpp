@@ -25,6 +25,7 @@ const int16_t kFarmyard[] = {220, 222, 297, 225};
 const int16_t kCave[] = {228, 230, 232, 234, 236};
 const int16_t kGatlingGun[] = {135, 136, 137};
 const int16_t kDeath[] = {150, 151, 152, 155, 159, 161};
+const int16_t kFewLives[] = {154, 158, 157};
 const int16_t kEasyShootoutScenes[] = {171, 188, 197, 199, 203};
 const int16_t kShootoutScenes[] = {171, 188, 197, 199, 201, 203};
 
@@ -65,5 +66,6 @@ const SceneTable kFarmyardScenes = Table(kFarmyard);
 const SceneTable kCaveScenes = Table(kCave);
 const SceneTable kGatlingGunScenes = Table(kGatlingGun);
 const SceneTable kDeathScenes = Table(kDeath);
+const SceneTable kFewLivesDeaths = Table(kFewLives);
 const SceneTable kEasyShootouts = Table(kEasyShootoutScenes);
 const SceneTable kShootouts = Table(kShootoutScenes);

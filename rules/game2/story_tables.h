@@ -56,6 +56,8 @@ extern const SceneTable kFarmyardScenes;
 extern const SceneTable kCaveScenes;
 extern const SceneTable kGatlingGunScenes;
 extern const SceneTable kDeathScenes;
+// The death scenes that tell how few lives are left, by the lives left (0 to 2).
+extern const SceneTable kFewLivesDeaths;
 // The shoot-outs at difficulty 1, and at 2 or 3.
 extern const SceneTable kEasyShootouts;
 extern const SceneTable kShootouts;
