@@ -10,5 +10,6 @@ std::vector<RuleScene> RuleScenes() {
     AddMineRuleScenes(scenes);
     AddSignPostRuleScenes(scenes);
     AddCasualtyRuleScenes(scenes);
+    AddOutlawRuleScenes(scenes);
     return scenes;
 }

@@ -64,6 +64,7 @@ void AddTownRuleScenes(std::vector<RuleScene>& scenes);
 void AddMineRuleScenes(std::vector<RuleScene>& scenes);
 void AddSignPostRuleScenes(std::vector<RuleScene>& scenes);
 void AddCasualtyRuleScenes(std::vector<RuleScene>& scenes);
+void AddOutlawRuleScenes(std::vector<RuleScene>& scenes);
 
 // The next town scene; never none.
 Scene* PickTown();
