@@ -74,10 +74,12 @@ void BM_SceneCheckBigGame(benchmark::State& state) {
     // The sample game's asset files; the configuration, scene file and library are big.
     for (const fs::directory_entry& entry : fs::directory_iterator(BinDir() / "../sample/game1")) {
         std::string ext = entry.path().extension().string();
-        if (ext == ".8b" || ext == ".ani" || ext == ".vga") fs::copy_file(entry.path(), dir / entry.path().filename(),
+        if (ext == ".8b" || ext == ".ani" || ext == ".vga")
+            fs::copy_file(entry.path(), dir / entry.path().filename(),
                           fs::copy_options::overwrite_existing);
     }
-    std::ofstream(dir / "DUSKRA.CFG", std::ios::binary) << "P\nbig.lib\nbig.scn\n\nM\nA220 I7 D1 T6\n\n";
+    std::ofstream(dir / "DUSKRA.CFG", std::ios::binary)
+        << "P\nbig.lib\nbig.scn\n\nM\nA220 I7 D1 T6\n\n";
     std::ofstream(dir / "big.scn", std::ios::binary) << bench::BigScript();
     WriteSparseLibrary(dir / "big.lib");
     std::string command = (BinDir() / "scenecheck").string() + " --dir " + dir.string() + " >" +

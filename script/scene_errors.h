@@ -8,8 +8,8 @@
 class SceneSink {
 public:
     // A fault the games refuse the file for, in the first game's words (with the line they
-    // quote), found at `line` (where the offending token began). The games' sink ends the program; another returns and the reader
-    // goes on.
+    // quote), found at `line` (where the offending token began). The games' sink ends the
+    // program; another returns and the reader goes on.
     virtual void Fault(int line, const char* message) = 0;
     // A line of the reference check: no start scene (`name` null), or a scene or zone named
     // but never defined.

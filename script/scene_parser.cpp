@@ -473,7 +473,8 @@ void ParseStatements(Parser& p) {
     int16_t pending = -1;  // a keyword read while passing over a statement that went wrong
     for (;;) {
         try {
-            int16_t code = pending >= 0 ? pending : LookupKeyword(&p.stream, p.token, kTopLevelKeywords);
+            int16_t code =
+                pending >= 0 ? pending : LookupKeyword(&p.stream, p.token, kTopLevelKeywords);
             pending = -1;
             if (code == kEnd) return;
             switch (code) {

@@ -75,7 +75,9 @@ char* GetString(SceneStream* stream) {
             if (c == 0 || length == kMaxTokenLength) {
                 stream->position = size_t(next - stream->buffer);
                 tokenLine = lineNumber;
-                if (c == 0) SceneError("NUL byte in line %d file %s\n", lineNumber, stream->fileName);
+                if (c == 0) {
+                    SceneError("NUL byte in line %d file %s\n", lineNumber, stream->fileName);
+                }
                 SceneError("Token longer than %d characters in line %d file %s\n",
                            kMaxTokenLength, lineNumber, stream->fileName);
             }

@@ -29,7 +29,8 @@ std::optional<std::string> FatalMessageOf(const std::function<void()>& step) {
     close(pipeEnds[1]);
     std::string message;
     char buffer[512];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, size_t(n));
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, size_t(n));
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);

@@ -13,8 +13,8 @@
 namespace {
 
 constexpr uint16_t kHeaderChunk = 0;
-constexpr uint32_t kHeaderWords = 6;    // frames, rate, mode, width, height, a type
-constexpr uint32_t kFirstFilmAt = 10;   // after the mark, the directory's offset and 4 bytes
+constexpr uint32_t kHeaderWords = 6;       // frames, rate, mode, width, height, a type
+constexpr uint32_t kFirstFilmAt = 10;      // after the mark, the directory's offset and 4 bytes
 constexpr uint32_t kLongestHeader = 4096;  // a type list is a few words
 
 struct FileCloser {
@@ -64,13 +64,17 @@ std::optional<FilmHeader> ReadHeader(std::FILE* f, uint64_t offset, std::string*
         *fault = "its header chunk is cut short";
         return std::nullopt;
     }
-    FilmHeader header{Word(&data[0]), Word(&data[2]), Word(&data[6]), Word(&data[8]), {},
+    FilmHeader header{Word(&data[0]),
+                      Word(&data[2]),
+                      Word(&data[6]),
+                      Word(&data[8]),
+                      {},
                       TimingFromRateCode(Word(&data[2]))};
     for (size_t at = 10; at + 1 < data.size(); at += 2) {
         uint16_t type = Word(&data[at]);
         if (type == 1 || type == 3) {
-            *fault = "its header lists chunk type " + std::to_string(type) +
-                     ", which the games refuse";
+            *fault =
+                "its header lists chunk type " + std::to_string(type) + ", which the games refuse";
             return std::nullopt;
         }
         if (IsAudioChunk(type) && !header.audioType) header.audioType = type;
@@ -140,8 +144,9 @@ private:
         }
         for (int i = 0; i < entries_; ++i) {
             const uint8_t* entry = &directory[size_t(i) * kDirectoryEntrySize];
-            std::string name(reinterpret_cast<const char*>(entry + 4),
-                             ::strnlen(reinterpret_cast<const char*>(entry + 4), kDirectoryNameSize));
+            std::string name(
+                reinterpret_cast<const char*>(entry + 4),
+                ::strnlen(reinterpret_cast<const char*>(entry + 4), kDirectoryNameSize));
             if (name.empty()) break;  // the directory's end
             byName_.emplace(Folded(name), Entry{Long(entry), i});
             streamLengths_.push_back(0);
@@ -153,7 +158,9 @@ private:
         findings_.Add(sceneReport_, model_.LineOf(scene), severity,
                       "scene " + std::string(scene->name) + ": " + text);
     }
-    void Error(const Scene* scene, const std::string& text) { Report(Severity::kError, scene, text); }
+    void Error(const Scene* scene, const std::string& text) {
+        Report(Severity::kError, scene, text);
+    }
 
     void CheckScene(const Scene* scene) {
         std::string film = std::string(scene->name) + ".mm";
@@ -196,13 +203,15 @@ private:
         namespace fs = std::filesystem;
         std::error_code error;
         for (const fs::directory_entry& entry : fs::directory_iterator(files_.gameDir, error))
-            if (Folded(entry.path().filename().string()) == Folded(film)) return Open(entry.path().string());
+            if (Folded(entry.path().filename().string()) == Folded(film))
+                return Open(entry.path().string());
         return nullptr;
     }
 
     void CheckHeader(const Scene* scene, const std::string& film, const FilmHeader& h) {
         if (h.timing.rate == 0) {
-            Error(scene, "the games cannot play its film " + film + ": its rate code gives no frame rate");
+            Error(scene,
+                  "the games cannot play its film " + film + ": its rate code gives no frame rate");
             return;
         }
         if (h.timing.frameStep == 0) {
@@ -214,7 +223,8 @@ private:
         if (h.width != first_->width || h.height != first_->height) {
             Error(scene, "its film " + film + " is " + std::to_string(h.width) + " x " +
                              std::to_string(h.height) + ", the library's first film " +
-                             std::to_string(first_->width) + " x " + std::to_string(first_->height) +
+                             std::to_string(first_->width) + " x " +
+                             std::to_string(first_->height) +
                              ": the games play every film in the first one's window");
         }
         if (first_->audioType && h.audioType && *h.audioType != *first_->audioType) {
@@ -261,10 +271,11 @@ private:
             }
             uint32_t libraryLength = streamLengths_[size_t(entry.index)];
             if (libraryLength != 0 && Long(length) != libraryLength) {
-                findings_.Error(files_.bufferName, 0,
-                                "it holds " + name + " with a length of " + std::to_string(Long(length)) +
-                                    " bytes where the library's has " + std::to_string(libraryLength) +
-                                    ": it was made for another library");
+                findings_.Error(
+                    files_.bufferName, 0,
+                    "it holds " + name + " with a length of " + std::to_string(Long(length)) +
+                        " bytes where the library's has " + std::to_string(libraryLength) +
+                        ": it was made for another library");
             }
         }
     }

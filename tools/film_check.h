@@ -13,10 +13,10 @@ struct FilmFiles {
     std::string libraryName;  // as the configuration names it
     std::string buffer;       // host path; empty without a buffer file
     std::string bufferName;
-    std::string gameDir;      // host path, for films of their own
+    std::string gameDir;  // host path, for films of their own
     // The games' own start-up has told already what stops the library as a whole.
     bool libraryFaultsReported;
 };
 
-void CheckFilms(const FilmFiles& files, const std::string& sceneReport,
-                const SceneFileModel& model, Findings& findings);
+void CheckFilms(const FilmFiles& files, const std::string& sceneReport, const SceneFileModel& model,
+                Findings& findings);

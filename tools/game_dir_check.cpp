@@ -70,9 +70,11 @@ void CheckGameDirectory(const std::string& dir, Findings& findings, SceneFileMod
             libraryReported = true;
         }
     }
-    FilmFiles films{HostPath(libraryFileName), Under(dir, libraryFileName),
+    FilmFiles films{HostPath(libraryFileName),
+                    Under(dir, libraryFileName),
                     bufferFileName ? HostPath(bufferFileName) : "",
                     bufferFileName ? Under(dir, bufferFileName) : "",
-                    machine::Machine::Current().dos().gameDir(), libraryReported};
+                    machine::Machine::Current().dos().gameDir(),
+                    libraryReported};
     CheckFilms(films, Under(dir, sceneFileName), model, findings);
 }

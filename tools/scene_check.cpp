@@ -87,7 +87,8 @@ void ReportRedefined(const std::string& file, const Record* list,
         for (size_t i = 1; i < it->second.size(); ++i)
             findings.Warning(file, it->second[i],
                              kind + " " + record->name + " is defined again (first at line " +
-                                 std::to_string(it->second[0]) + "): this block replaces " + effect);
+                                 std::to_string(it->second[0]) + "): this block replaces " +
+                                 effect);
     }
 }
 
@@ -213,8 +214,8 @@ std::vector<const Zone*> ZoneChain(const Scene* scene) {
     return chain;
 }
 
-void CheckSceneFile(const std::string& dosName, const std::string& reportName,
-                    Findings& findings, SceneFileModel& model) {
+void CheckSceneFile(const std::string& dosName, const std::string& reportName, Findings& findings,
+                    SceneFileModel& model) {
     machine::DosFile* probe = machine::Fopen(dosName.c_str(), "r");
     if (!probe) {
         findings.Error(reportName, 0, "Cannot open file " + dosName + ", Scene File");

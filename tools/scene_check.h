@@ -39,8 +39,8 @@ struct SceneFileModel {
 
 // Reads the scene file `dosName` of the current machine and checks it; findings name the
 // file `reportName`.
-void CheckSceneFile(const std::string& dosName, const std::string& reportName,
-                    Findings& findings, SceneFileModel& model);
+void CheckSceneFile(const std::string& dosName, const std::string& reportName, Findings& findings,
+                    SceneFileModel& model);
 
 // The scene's zone chain, each zone once even where the chain loops.
 std::vector<const Zone*> ZoneChain(const Scene* scene);

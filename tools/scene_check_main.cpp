@@ -51,8 +51,8 @@ int SceneCheckMain(int argc, char** argv) {
     SceneCheckOptions options;
     if (std::optional<int> done = ReadSceneCheckCommand(argc, argv, &options)) return *done;
     namespace fs = std::filesystem;
-    fs::path where = options.dir.empty() ? fs::path(options.sceneFile).parent_path()
-                                          : fs::path(options.dir);
+    fs::path where =
+        options.dir.empty() ? fs::path(options.sceneFile).parent_path() : fs::path(options.dir);
     if (where.empty()) where = ".";
     std::error_code error;
     if (!fs::is_directory(where, error)) {

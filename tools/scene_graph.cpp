@@ -21,7 +21,8 @@ void AddArgumentEdges(const Scene* scene, const SceneFileModel& model,
     };
     auto add = [&](const char* text, const std::string& label) {
         if (!text) return;
-        if (const Scene* to = FindScene(text, sceneList)) edges.push_back({scene, to, EdgeKind::kRule, label});
+        if (const Scene* to = FindScene(text, sceneList))
+            edges.push_back({scene, to, EdgeKind::kRule, label});
     };
     if (scene->dataKinds & kPreopDataIsString) add(scene->preopData.text, opOf("PREOP"));
     if (scene->dataKinds & kInsopDataIsString) add(scene->insopData.text, opOf("INSOP"));
@@ -65,7 +66,8 @@ std::vector<SceneEdge> SceneEdges(const SceneFileModel& model) {
         if (!to) continue;
         auto [first, last] = binders.equal_range({rule.item, rule.op});
         for (auto it = first; it != last; ++it)
-            edges.push_back({it->second, to, EdgeKind::kRule, std::string(rule.item) + " " + rule.op});
+            edges.push_back(
+                {it->second, to, EdgeKind::kRule, std::string(rule.item) + " " + rule.op});
     }
     return edges;
 }
@@ -102,14 +104,17 @@ void WriteSceneGraph(std::ostream& out, const std::vector<SceneEdge>& edges) {
     out << "digraph scenes {\n  node [shape=box];\n";
     for (const Scene* scene = sceneList; scene; scene = scene->link) {
         out << "  " << Quoted(scene->name);
-        if (scene == startScene) out << " [peripheries=2]";
-        else if (scene->firstFrame == 0) out << " [style=dotted]";
+        if (scene == startScene)
+            out << " [peripheries=2]";
+        else if (scene->firstFrame == 0)
+            out << " [style=dotted]";
         out << ";\n";
     }
     // Each edge once: a zone chain's rectangles often lead to one scene many times.
     std::set<std::tuple<std::string, std::string, EdgeKind, std::string>> written;
     for (const SceneEdge& edge : edges) {
-        if (!written.insert({edge.from->name, edge.to->name, edge.kind, edge.label}).second) continue;
+        if (!written.insert({edge.from->name, edge.to->name, edge.kind, edge.label}).second)
+            continue;
         out << "  " << Quoted(edge.from->name) << " -> " << Quoted(edge.to->name);
         if (edge.kind == EdgeKind::kRect) out << " [label=" << Quoted(edge.label) << "]";
         if (edge.kind == EdgeKind::kRule)

@@ -32,8 +32,9 @@ int GameOfDirectory(const std::string& dir) {
     if (error) {
         std::fprintf(stderr, "scenecheck: cannot read the directory %s\n", dir.c_str());
     } else if (first == second) {
-        std::fprintf(stderr, "scenecheck: %s holds %s: --game says which game it is\n", dir.c_str(),
-                     first ? "both DUSKRA.CFG and DUSKRA2.CFG" : "neither DUSKRA.CFG nor DUSKRA2.CFG");
+        std::fprintf(
+            stderr, "scenecheck: %s holds %s: --game says which game it is\n", dir.c_str(),
+            first ? "both DUSKRA.CFG and DUSKRA2.CFG" : "neither DUSKRA.CFG nor DUSKRA2.CFG");
     }
     return first == second || error ? 0 : first ? 1 : 2;
 }
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
 
     std::error_code error;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    std::string checker = (self.parent_path() / ("scenecheck-game" + std::to_string(game))).string();
+    std::string checker =
+        (self.parent_path() / ("scenecheck-game" + std::to_string(game))).string();
     std::vector<std::string> args(argv, argv + argc);
     if (options.game == 0) {
         args.push_back("--game");

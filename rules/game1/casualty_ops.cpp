@@ -76,18 +76,20 @@ int16_t NxtscnDied(Scene* scene) {
 void DieScene(int16_t player) {
     ShowCounters();
     int16_t left = lives[player];
-    int index = left >= 0 && left <= kLivesWithOwnScene ? left
-                                                         : kLivesWithOwnScene + 1 + int(MovieClock() & 1);
+    bool ownScene = left >= 0 && left <= kLivesWithOwnScene;
+    int index = ownScene ? left : kLivesWithOwnScene + 1 + int(MovieClock() & 1);
     curScene = NumberedSceneOrDie(kDeathScenes[index], "die failed to find next scene\n");
 }
 
 void AddCasualtyRuleScenes(std::vector<RuleScene>& scenes) {
     const std::pair<const char*, const char*> kInnocentOps[] = {
-        {"RECTHIT", "KILLMAN"}, {"RECTHIT", "KILLWOMAN"}, {"NXTSCN", "KILLMAN"}, {"NXTSCN", "KILLWOMAN"}};
+        {"RECTHIT", "KILLMAN"}, {"RECTHIT", "KILLWOMAN"},
+        {"NXTSCN", "KILLMAN"},  {"NXTSCN", "KILLWOMAN"}};
     for (const auto& [item, op] : kInnocentOps) {
         bool man = std::string_view(op) == "KILLMAN";
         scenes.push_back({item, op, NumberedSceneName(man ? kManShotScene : kWomanShotScene)});
-        for (int number : kLaterVictimScenes) scenes.push_back({item, op, NumberedSceneName(number)});
+        for (int number : kLaterVictimScenes)
+            scenes.push_back({item, op, NumberedSceneName(number)});
     }
     for (int number : kDeathScenes) scenes.push_back({"NXTSCN", "DIED", NumberedSceneName(number)});
 }

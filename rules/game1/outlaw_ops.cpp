@@ -137,9 +137,10 @@ int16_t NxtscnPickBottle(Scene*) {
     constexpr int16_t kBottles = 4;
     int16_t shown = bottleCount;
     bottleCount = int16_t(shown + 1);
-    const char* name = shown >= kBottles
-                           ? kBottlesDone
-                           : NumberedSceneName(kFirstBottleScene + PickFresh(kBottleScenes, &bottleBits));
+    const char* name =
+        shown >= kBottles
+            ? kBottlesDone
+            : NumberedSceneName(kFirstBottleScene + PickFresh(kBottleScenes, &bottleBits));
     curScene = FindScene(name, sceneList);
     if (!curScene) FatalErrorFormat("pickbottle can't find %s\n", name);
     return 0;
@@ -178,12 +179,14 @@ void AddOutlawRuleScenes(std::vector<RuleScene>& scenes) {
     for (const char* name : {kBankFlightFront, kBankFlightRear, kBankShootout})
         scenes.push_back({"NXTSCN", "BANK", name});
     scenes.push_back({"NXTSCN", "STABLE", kStableDone});
-    for (int16_t number : kHotelGunmen) scenes.push_back({"NXTSCN", "HOTELMEN", NumberedSceneName(number)});
+    for (int16_t number : kHotelGunmen)
+        scenes.push_back({"NXTSCN", "HOTELMEN", NumberedSceneName(number)});
     scenes.push_back({"NXTSCN", "HOTELMEN", kHotelDone});
     // PickFresh's index is doubled here too.
     for (int16_t i = 0; i < kBottleScenes; ++i)
         scenes.push_back({"NXTSCN", "PICKBOTTLE", NumberedSceneName(kFirstBottleScene + 2 * i)});
     scenes.push_back({"NXTSCN", "PICKBOTTLE", kBottlesDone});
-    for (int16_t number : kTosses) scenes.push_back({"NXTSCN", "PICKTOSS", NumberedSceneName(number)});
+    for (int16_t number : kTosses)
+        scenes.push_back({"NXTSCN", "PICKTOSS", NumberedSceneName(number)});
     for (const char* op : {"MISSTOSS", "HITTOSS"}) scenes.push_back({"NXTSCN", op, kTossFailed});
 }

@@ -149,7 +149,8 @@ void AddTownRuleScenes(std::vector<RuleScene>& scenes) {
             scenes.push_back({item, op, NumberedSceneName(been + kFirstTownScene)});
         scenes.push_back({item, op, kAllBuildingsTown});
         for (int16_t count = kShootoutEvery; count <= kLastShootoutCount; count += kShootoutEvery)
-            scenes.push_back({item, op, NumberedSceneName(count / kShootoutEvery + kFirstShootoutScene)});
+            scenes.push_back(
+                {item, op, NumberedSceneName(count / kShootoutEvery + kFirstShootoutScene)});
     }
     for (const Building* building : kBuildings) {
         scenes.push_back({"RECTHIT", "MENUSELECT", building->approach});

@@ -57,24 +57,25 @@ TEST(SceneCheck, EachMistakeOfAGameDirectoryHasItsLine) {
              d.Write("DUSKRA.CFG", test_support::ConfigText(config));
          },
          "@/DUSKRA.CFG: error: Bad input device defined in config, Run Setup", 1},
-        {"scene file missing", [](const TempDir& d) { std::filesystem::remove(d.File("game.scn")); },
+        {"scene file missing",
+         [](const TempDir& d) { std::filesystem::remove(d.File("game.scn")); },
          "@/game.scn: error: Cannot open file game.scn, Scene File", 1},
         {"asset missing", [](const TempDir& d) { std::filesystem::remove(d.File("hole.ani")); },
          "@/hole.ani: error: Cannot open file hole.ani, Ani", 1},
         {"library missing", [](const TempDir& d) { std::filesystem::remove(d.File("game.lib")); },
          "@/game.lib: error: Library file missing, please rerun setup game.lib", 1},
         {"film not in the library",
-         [](const TempDir& d) {
-             test_support::WriteSceneLibrary(d, "game.lib", {{"scene2"}});
-         },
-         "@/game.scn:1: error: scene scene1: its film scene1.mm is not in the library @/game.lib", 1},
+         [](const TempDir& d) { test_support::WriteSceneLibrary(d, "game.lib", {{"scene2"}}); },
+         "@/game.scn:1: error: scene scene1: its film scene1.mm is not in the library @/game.lib",
+         1},
         {"film faster than 30 a second",
          [](const TempDir& d) {
              // Not the first film: that one the games' start-up refuses as the library's.
              test_support::WriteSceneLibrary(d, "game.lib", {{"scene2"}, {"scene1", 4, 0x0020}});
          },
          "@/game.scn:1: error: scene scene1: the games cannot play its film scene1.mm: it runs "
-         "faster than 30 frames a second, so its frame number would never move", 1},
+         "faster than 30 frames a second, so its frame number would never move",
+         1},
         {"buffer file made for another library",
          [](const TempDir& d) {
              ConfigLines config;
@@ -84,30 +85,40 @@ TEST(SceneCheck, EachMistakeOfAGameDirectoryHasItsLine) {
              WriteFileBytes(d.File("game.buf"), BuildBufferFile(other, 64));
          },
          "@/game.buf: error: it holds scene1.mm with a length of 1354 bytes where the library's "
-         "has 1074: it was made for another library", 1},
+         "has 1074: it was made for another library",
+         1},
         {"last frame past the film",
          [](const TempDir& d) { d.Write("game.scn", "SCENE scene1 1 90\n;\nSTART scene1\nEND\n"); },
          "@/game.scn:1: warning: scene scene1: its last frame 90 lies past the end of its film "
-         "scene1.mm (4 frames of 1 thirtieths of a second from frame 1 end at frame 5)", 0},
+         "scene1.mm (4 frames of 1 thirtieths of a second from frame 1 end at frame 5)",
+         0},
         {"zone chain that loops",
          [](const TempDir& d) {
-             d.Write("game.scn", "ZONE z 1 5\nNEXT z\n;\nSCENE scene1 1 5 ZONES z ;\nSTART scene1\nEND\n");
+             d.Write("game.scn",
+                     "ZONE z 1 5\nNEXT z\n;\nSCENE scene1 1 5 ZONES z ;\nSTART scene1\nEND\n");
          },
          "@/game.scn:2: error: zone z links back to itself through its NEXT chain: line 2", 1},
         {"rectangle that holds no point",
          [](const TempDir& d) {
-             d.Write("game.scn", "ZONE z 1 5\nRECT 50 50 50 80 scene1 0 DEFAULT 0\n;\n"
-                                 "SCENE scene1 1 5 ZONES z ;\nSTART scene1\nEND\n");
+             d.Write("game.scn",
+                     "ZONE z 1 5\nRECT 50 50 50 80 scene1 0 DEFAULT 0\n;\n"
+                     "SCENE scene1 1 5 ZONES z ;\nSTART scene1\nEND\n");
          },
          "@/game.scn:2: error: RECT 50 50 50 80 of zone z holds no point: its left must be "
-         "below its right and its top below its bottom", 1},
+         "below its right and its top below its bottom",
+         1},
         {"scene never defined",
-         [](const TempDir& d) { d.Write("game.scn", "SCENE scene1 1 5\nNEXT scene9 ;\nSTART scene1\nEND\n"); },
+         [](const TempDir& d) {
+             d.Write("game.scn", "SCENE scene1 1 5\nNEXT scene9 ;\nSTART scene1\nEND\n");
+         },
          "@/game.scn:2: error: scene scene9 has been referenced, but not initd", 1},
         {"rule scene missing",
-         [](const TempDir& d) { d.Write("game.scn", "SCENE scene1 1 5\nNXTSCN AUTOSEL ;\nSTART scene1\nEND\n"); },
+         [](const TempDir& d) {
+             d.Write("game.scn", "SCENE scene1 1 5\nNXTSCN AUTOSEL ;\nSTART scene1\nEND\n");
+         },
          "@/game.scn:2: error: the rule of NXTSCN AUTOSEL goes to scenes the file does not "
-         "define: scene122, scene114, scene45, scene67, scene69, scene186", 1},
+         "define: scene122, scene114, scene45, scene67, scene69, scene186",
+         1},
     };
     for (const BrokenGame& c : kCases) {
         TempDir dir;
@@ -125,28 +136,28 @@ TEST(SceneCheck, EachMistakeOfAGameDirectoryHasItsLine) {
 
 // Each statement but the comment holds a mistake; the reader goes on from the next one.
 const char kManyMistakes[] =
-    "* a mistake in nearly every block\n"  // 1
-    "SCENE scene1 1 100\n"                  // 2
-    "  NEXT scene2 ZONES z1\n"              // 3
-    "  PREOP NOSUCH 0\n"                    // 4
-    ";\n"                                   // 5
-    "SCENE scene2 1 one ;\n"                // 6
-    "BOGUS word\n"                          // 7
-    "ZONE z1 1 50\n"                        // 8
-    "  RECT 10 20 5 40 scene1 0 NEWSCENE 0\n"      // 9
+    "* a mistake in nearly every block\n"           // 1
+    "SCENE scene1 1 100\n"                          // 2
+    "  NEXT scene2 ZONES z1\n"                      // 3
+    "  PREOP NOSUCH 0\n"                            // 4
+    ";\n"                                           // 5
+    "SCENE scene2 1 one ;\n"                        // 6
+    "BOGUS word\n"                                  // 7
+    "ZONE z1 1 50\n"                                // 8
+    "  RECT 10 20 5 40 scene1 0 NEWSCENE 0\n"       // 9
     "  RECT 300 190 330 210 scene3 0 NEWSCENE 0\n"  // 10
-    "  NEXT z2\n"                           // 11
-    ";\n"                                   // 12
-    "ZONE z2 1 200\n"                       // 13
-    "  NEXT z1\n"                           // 14
-    "  RECT 1 1 20 20 scene1 0 WHATEVER 0\n"  // 15
-    ";\n"                                   // 16
-    "ZONE lonely 1 2 ;\n"                   // 17
-    "SCENE scene1 1 100 NEXT scene2 ZONES z1 ;\n"  // 18
-    "SCENE island 1 10 ;\n"                 // 19
-    "MSG tips hello 1 x END\n"              // 20
+    "  NEXT z2\n"                                   // 11
+    ";\n"                                           // 12
+    "ZONE z2 1 200\n"                               // 13
+    "  NEXT z1\n"                                   // 14
+    "  RECT 1 1 20 20 scene1 0 WHATEVER 0\n"        // 15
+    ";\n"                                           // 16
+    "ZONE lonely 1 2 ;\n"                           // 17
+    "SCENE scene1 1 100 NEXT scene2 ZONES z1 ;\n"   // 18
+    "SCENE island 1 10 ;\n"                         // 19
+    "MSG tips hello 1 x END\n"                      // 20
     "SCENE scene4 1 9 SHOWMSG DEFAULT nogroup ;\n"  // 21
-    "START scene1\n"                        // 22
+    "START scene1\n"                                // 22
     "END\n";
 
 TEST(SceneCheck, EveryMistakeOfASceneFileIsReportedInOneRun) {
@@ -191,7 +202,9 @@ TEST(SceneCheck, ExitStatusSaysWhetherThereWereErrorsOrTheCommandWasWrong) {
         int status;
         const char* shows;  // in standard output or standard error
     } kCases[] = {
-        {{"warned.scn", "--game", "1"}, 0, "warning: scene scene2 is reached from START by no path"},
+        {{"warned.scn", "--game", "1"},
+         0,
+         "warning: scene scene2 is reached from START by no path"},
         {{"warned.scn", "--game", "2", "--werror"}, 1, "warning:"},
         {{"--help"}, 0, "Usage: scenecheck"},
         {{"--version"}, 0, "scenecheck "},

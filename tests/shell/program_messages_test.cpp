@@ -160,7 +160,8 @@ TEST(Game1Program, SceneFileErrorsAreFatalWithTheirMessages) {
          "Couldn't find showmsg group later: line 2\n"},
         {"showmsg group empty", "MSG g END\nSCENE s 1 2 SHOWMSG DEFAULT g\n",
          "Couldn't find showmsg group g: line 3\n"},
-        {"zone naming itself as its next", "ZONE z 1 2 NEXT z ;\nSCENE scene1 1 9 ZONES z ;\nSTART scene1\nEND\n",
+        {"zone naming itself as its next",
+         "ZONE z 1 2 NEXT z ;\nSCENE scene1 1 9 ZONES z ;\nSTART scene1\nEND\n",
          "zone z links back to itself through its NEXT chain: line 1\n"},
         {"chain leading back to an earlier zone",
          "ZONE a 1 2 NEXT b ;\nZONE b 1 2\n NEXT c ;\nZONE c 1 2\nNEXT b ;\n"
