@@ -10,6 +10,9 @@ struct RuleScene {
     const char* item;  // the op's kind, as the scene file's keyword ("NXTSCN", "RECTHIT")
     const char* op;    // the op's name in its table
     std::string scene;
+    // False for a scene the rule looks for and does without (the game then ends or goes
+    // on otherwise).
+    bool required = true;
 };
 
 std::vector<RuleScene> RuleScenes();

@@ -184,7 +184,8 @@ void ReportRuleScenes(const std::string& file, const SceneFileModel& model, Find
     std::set<std::pair<Op, std::string>> seen;
     for (const RuleScene& rule : RuleScenes()) {
         Op op(rule.item, rule.op);
-        if (!bound.count(op) || !seen.insert({op, Upper(rule.scene)}).second) continue;
+        if (!rule.required || !bound.count(op) || !seen.insert({op, Upper(rule.scene)}).second)
+            continue;
         const Scene* scene = FindScene(rule.scene.c_str(), sceneList);
         if (!scene || scene->firstFrame == 0) missing[op].push_back(rule.scene);
     }

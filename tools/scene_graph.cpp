@@ -73,11 +73,15 @@ std::vector<SceneEdge> SceneEdges(const SceneFileModel& model) {
 }
 
 std::unordered_set<const Scene*> ScenesReached(const std::vector<SceneEdge>& edges) {
+    // The rules also go by the game's state (a resume point, a loaded game), which no
+    // edge shows: a scene a bound rule op goes to counts as reached.
     std::unordered_multimap<const Scene*, const Scene*> out;
     for (const SceneEdge& edge : edges) out.insert({edge.from, edge.to});
     std::unordered_set<const Scene*> reached;
     std::vector<const Scene*> todo;
     if (startScene) todo.push_back(startScene);
+    for (const SceneEdge& edge : edges)
+        if (edge.kind == EdgeKind::kRule) todo.push_back(edge.to);
     while (!todo.empty()) {
         const Scene* scene = todo.back();
         todo.pop_back();

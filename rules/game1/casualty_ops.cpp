@@ -91,5 +91,12 @@ void AddCasualtyRuleScenes(std::vector<RuleScene>& scenes) {
         for (int number : kLaterVictimScenes)
             scenes.push_back({item, op, NumberedSceneName(number)});
     }
-    for (int number : kDeathScenes) scenes.push_back({"NXTSCN", "DIED", NumberedSceneName(number)});
+    // The draw for more than two lives left comes only after a death from a loaded game of
+    // more lives than a new game has.
+    for (int left = 0; left <= kLivesWithOwnScene; ++left)
+        scenes.push_back({"NXTSCN", "DIED", NumberedSceneName(kDeathScenes[left])});
+    // The game-over scenes may be missing: the game then ends.
+    scenes.push_back({"NXTSCN", "DIED", kDeathsGameOver, false});
+    for (const auto& [item, op] : kInnocentOps)
+        scenes.push_back({item, op, kInnocentsGameOver, false});
 }

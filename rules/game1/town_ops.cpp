@@ -42,11 +42,18 @@ int16_t Finish(int16_t building) {
 const char kMenuSelectMissing[] = "Couldn't find scene in rect_menuselect\n";
 
 // The office, entered before: the saloon's state decides where its film starts.
+// The office's film after the saloon is done, and before.
+const char kOfficeAfterSaloon[] = "scene118";
+const char kOfficeBeforeSaloon[] = "scene119";
+const char kStableAgain[] = "scene130";
+const char kSaloonAgain[] = "scene69b";
+
 void OfficeAgain() {
-    curScene = SceneOrDie((BEEN_TO & kBeenSaloon) ? "scene118" : "scene119", kMenuSelectMissing);
+    curScene = SceneOrDie((BEEN_TO & kBeenSaloon) ? kOfficeAfterSaloon : kOfficeBeforeSaloon,
+                          kMenuSelectMissing);
 }
 
-void StableAgain() { curScene = SceneOrDie("scene130", kMenuSelectMissing); }
+void StableAgain() { curScene = SceneOrDie(kStableAgain, kMenuSelectMissing); }
 
 // The bank, entered before: straight into its robbers.
 void BankAgain() {
@@ -56,7 +63,7 @@ void BankAgain() {
 
 void SaloonAgain() {
     sceneEntryFlags = 3;
-    curScene = SceneOrDie("scene69b", kMenuSelectMissing);
+    curScene = SceneOrDie(kSaloonAgain, kMenuSelectMissing);
 }
 
 struct Building {
@@ -131,7 +138,7 @@ int16_t NxtscnFinishBank(Scene*) { return Finish(kBeenBank); }
 int16_t NxtscnFinishOffice(Scene*) { return Finish(kBeenOffice); }
 
 int16_t NxtscnPickSaloon(Scene*) {
-    curScene = SceneOrDie((BEEN_TO & kBeenSaloon) ? "scene118" : "scene119",
+    curScene = SceneOrDie((BEEN_TO & kBeenSaloon) ? kOfficeAfterSaloon : kOfficeBeforeSaloon,
                           "scene_nxtscn_picsaloon couldn't find scene\n");
     return 0;
 }
@@ -156,6 +163,10 @@ void AddTownRuleScenes(std::vector<RuleScene>& scenes) {
         scenes.push_back({"RECTHIT", "MENUSELECT", building->approach});
         scenes.push_back({"NXTSCN", "AUTOSEL", building->approach});
     }
+    for (const char* again : {kOfficeAfterSaloon, kOfficeBeforeSaloon, kStableAgain, kSaloonAgain})
+        scenes.push_back({"RECTHIT", "MENUSELECT", again});
+    for (const char* office : {kOfficeAfterSaloon, kOfficeBeforeSaloon})
+        scenes.push_back({"NXTSCN", "PICSALOON", office});
     scenes.push_back({"NXTSCN", "AUTOSEL", kSaloonEntered});
     scenes.push_back({"NXTSCN", "AUTOSEL", kAllBuildingsTown});
 }

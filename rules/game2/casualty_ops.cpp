@@ -13,11 +13,10 @@ namespace {
 void Go(int16_t number) { curScene = GoToNumber(number); }
 
 // The clock's lowest bit: which of the two padres scenes plays.
-int16_t SecondPadreScene() { return (MovieClock() & 1) ? 47 : 49; }
+int16_t SecondPadreScene() { return SceneAt(kSecondPadreScenes, int32_t(MovieClock() & 1)); }
 
 constexpr int16_t kManShotScene = 153;
 constexpr int16_t kWomanShotScene = 156;
-constexpr int16_t kGuideShotScene = 160;
 
 int16_t KillInnocent(int16_t sceneNumber, bool countsTowardShootout) {
     TOTAL_DIES = int16_t(TOTAL_DIES + 1);
@@ -56,11 +55,11 @@ int16_t NxtscnKillGuide(Scene*) {
 int16_t NxtscnPickUndertaker(Scene*) {
     // Out of lives: the game-over scene, or the end of the game without one.
     if (lives[0] <= 0) {
-        curScene = FindScene("scene311", sceneList);
+        curScene = FindScene(NumberedSceneName(kGameOverScene), sceneList);
         return 0;
     }
     // Before the padres, and in the boarding house, play resumes where it was.
-    if (GOT_TO == 295 || GOT_TO == 34) {
+    if (GOT_TO == kBoardingHouseCheckpoint || GOT_TO == kStagecoachCheckpoint) {
         Go(GOT_TO);
         return 0;
     }
@@ -85,7 +84,7 @@ int16_t NxtscnChoosePadre(Scene*) {
     GOT_TO = kPadresScene;
     if (WHICH_PADRE == 0) {
         WHICH_PADRE = 1;
-        Go(45);
+        Go(kFirstPadreScene);
     } else if (WHICH_PADRE == 1) {
         WHICH_PADRE = 2;
         Go(SecondPadreScene());

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int16_t kAttractScene = 1;
-
 // The scene itself becomes the resume point after a death, `checkpoint` the place to
 // continue after game over.
 void NoteCheckpoint(const Scene* scene, int16_t checkpoint) {
@@ -28,7 +26,7 @@ int16_t ShootSkull() {
     ammo[0] = 12;
     score[0] = int16_t(score[0] + 1000);
     ShowCounters();
-    curScene = GoToNumber(293);
+    curScene = GoToNumber(kSkullBonusScene);
     return 0;
 }
 
@@ -36,7 +34,7 @@ int16_t ShootSkull() {
 
 int16_t InsopStagecoach(Scene* scene, uint32_t frame) {
     HAD_SKULL = 0;
-    LAST_SCENE = GoToNumber(34);
+    LAST_SCENE = GoToNumber(kStagecoachCheckpoint);
     return InsopPause(scene, frame);
 }
 
@@ -63,32 +61,32 @@ int16_t InsopGetIntoRock(Scene*, uint32_t) {
 }
 
 int16_t InsopBenAtCave(Scene* scene, uint32_t frame) {
-    NoteCheckpoint(scene, 227);
+    NoteCheckpoint(scene, kCaveCheckpoint);
     return InsopShootPast(scene, frame);
 }
 
 int16_t InsopSkullAtCave(Scene* scene, uint32_t) {
-    NoteCheckpoint(scene, 238);
+    NoteCheckpoint(scene, kCaveSkullCheckpoint);
     return 0;
 }
 
 int16_t InsopStartOfTrain(Scene* scene, uint32_t) {
-    NoteCheckpoint(scene, 244);
+    NoteCheckpoint(scene, kTrainCheckpoint);
     return 0;
 }
 
 int16_t InsopMission(Scene* scene, uint32_t) {
-    NoteCheckpoint(scene, 254);
+    NoteCheckpoint(scene, kMissionCheckpoint);
     return 0;
 }
 
 int16_t InsopDrawShootout(Scene* scene, uint32_t frame) {
-    NoteCheckpoint(scene, 287);
+    NoteCheckpoint(scene, kFinalShootoutCheckpoint);
     return InsopDoShootout(scene, frame);
 }
 
 int16_t InsopStartOfBoardingHouse(Scene* scene, uint32_t) {
-    NoteCheckpoint(scene, 295);
+    NoteCheckpoint(scene, kBoardingHouseCheckpoint);
     return 0;
 }
 

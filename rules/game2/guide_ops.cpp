@@ -126,7 +126,7 @@ void GatlingPick() {
     if (legCount < 2 * DIFFICULTY + 1) {
         Go(SceneAt(kGatlingGunScenes, PickFresh(kGatlingGunScenes.count, &legBits)));
     } else {
-        Go(139);
+        Go(kGatlingGunEnd);
     }
 }
 
@@ -208,11 +208,11 @@ int16_t NxtscnFinishGenericScene(Scene*) {
     HAD_SKULL = 0;
     SHOOTOUT_FROM_DIE = 0;
     switch (GOT_TO) {
-        case 227:  // the cave
-        case 238:  // the cave's skull
-        case 244:  // the train
-        case 254:  // the mission
-        case 287:  // the final shoot-out
+        case kCaveCheckpoint:
+        case kCaveSkullCheckpoint:
+        case kTrainCheckpoint:
+        case kMissionCheckpoint:
+        case kFinalShootoutCheckpoint:
             Go(GOT_TO);
             break;
         default:
@@ -224,7 +224,8 @@ int16_t NxtscnFinishGenericScene(Scene*) {
 
 int16_t NxtscnHowWeDid(Scene*) {
     MarkGuideDone();
-    Go(TOTAL_DIES < START_LIVES || DONE_GUIDE == kAllGuidesDone ? 290 : 291);
+    Go(TOTAL_DIES < START_LIVES || DONE_GUIDE == kAllGuidesDone ? kWellDoneScene
+                                                                 : kBadlyDoneScene);
     return 0;
 }
 

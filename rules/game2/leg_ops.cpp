@@ -26,7 +26,6 @@ bool LegGoesOn(int32_t extra) {
     return legCount < 2 * DIFFICULTY + extra;
 }
 
-constexpr int16_t kCaveEnd = 238;
 
 }  // namespace
 
@@ -39,7 +38,7 @@ int16_t NxtscnPickVillageScenes(Scene*) {
     if (LegGoesOn(3)) {
         GoFresh(kVillageScenes);
     } else {
-        curScene = GoToNumber(100);
+        curScene = GoToNumber(kVillageEnd);
     }
     return 0;
 }
@@ -66,14 +65,13 @@ int16_t NxtscnToCaveScenes(Scene*) {
     if (LegGoesOn(6)) {
         GoFresh(kCaveScenes);
     } else {
-        GOT_TO = kCaveEnd;
-        curScene = GoToNumber(kCaveEnd);
+        GOT_TO = kCaveSkullCheckpoint;
+        curScene = GoToNumber(kCaveSkullCheckpoint);
     }
     return 0;
 }
 
 int16_t NxtscnPickSkullAtCave(Scene*) {
-    static const int16_t kSkullScenes[] = {239, 240, 242};
-    curScene = GoToNumber(kSkullScenes[machine::Rand() % 3]);
+    curScene = GoToNumber(SceneAt(kCaveSkullScenes, machine::Rand() % kCaveSkullScenes.count));
     return 0;
 }

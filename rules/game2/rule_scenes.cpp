@@ -32,6 +32,51 @@ const TableUse kTableUses[] = {
     {"NXTSCN", "DIED", &kDeathScenes},
     {"NXTSCN", "DIED", &kFewLivesDeaths},
     {"NXTSCN", "FINISHGENERICSCENE", &kShootouts},
+    {"NXTSCN", "CHOOSEPADRE", &kSecondPadreScenes},
+    {"NXTSCN", "PICKUNDERTAKER", &kSecondPadreScenes},
+    {"NXTSCN", "PICKUNDERTAKER", &kShootouts},
+    {"NXTSCN", "PICKSKULLATCAVE", &kCaveSkullScenes},
+};
+
+struct FixedJump {
+    const char* item;
+    const char* op;
+    int16_t scene;
+};
+
+const FixedJump kFixedJumps[] = {
+    {"INSOP", "STAGECOACH", kStagecoachCheckpoint},
+    {"INSOP", "BENATCAVE", kCaveCheckpoint},
+    {"INSOP", "SKULLATCAVE", kCaveSkullCheckpoint},
+    {"INSOP", "STARTOFTRAIN", kTrainCheckpoint},
+    {"INSOP", "MISSION", kMissionCheckpoint},
+    {"INSOP", "DRSHOOTOUT", kFinalShootoutCheckpoint},
+    {"INSOP", "STARTOFBOARDINGHOUSE", kBoardingHouseCheckpoint},
+    {"INSOP", "DIFFERENTPADRES", kPadresScene},
+    {"INSOP", "DIFFERENTPADRESPAS", kPadresScene},
+    {"INSOP", "GETINTOROCK", kPadresScene},
+    {"INSOP", "DONTPOPNEXT", kGatlingGunScene},
+    {"INSOP", "DONTCONTINUE", kAttractScene},
+    {"NXTSCN", "FINISHGENERICSCENE", kPadresScene},
+    {"NXTSCN", "FINISHGENERICSCENE", kCaveCheckpoint},
+    {"NXTSCN", "FINISHGENERICSCENE", kCaveSkullCheckpoint},
+    {"NXTSCN", "FINISHGENERICSCENE", kTrainCheckpoint},
+    {"NXTSCN", "FINISHGENERICSCENE", kMissionCheckpoint},
+    {"NXTSCN", "FINISHGENERICSCENE", kFinalShootoutCheckpoint},
+    {"NXTSCN", "CHOOSEPADRE", kFirstPadreScene},
+    {"NXTSCN", "CHOOSEPADRE", kPadresScene},
+    {"NXTSCN", "PICKUNDERTAKER", kBoardingHouseCheckpoint},
+    {"NXTSCN", "PICKUNDERTAKER", kStagecoachCheckpoint},
+    {"RECTHIT", "SHOOTSKULL", kSkullBonusScene},
+    {"NXTSCN", "SCN_SHOOTSKULL", kSkullBonusScene},
+    {"NXTSCN", "PICKVILLAGESCENES", kVillageEnd},
+    {"NXTSCN", "TOCAVESCENES", kCaveSkullCheckpoint},
+    {"NXTSCN", "FINISHGUYATGG", kGatlingGunEnd},
+    {"NXTSCN", "HOWWEDID", kWellDoneScene},
+    {"NXTSCN", "HOWWEDID", kBadlyDoneScene},
+    {"NXTSCN", "BACKTONXTGUIDE", kPadresScene},
+    {"NXTSCN", "CALLATTRACT", kAttractScene},
+    {"NXTSCN", "PLAYERWON", kAttractScene},
 };
 
 }  // namespace
@@ -45,6 +90,10 @@ std::vector<RuleScene> RuleScenes() {
                 scenes.push_back({use.item, use.op, NumberedSceneName(number)});
         }
     }
+    for (const FixedJump& jump : kFixedJumps)
+        scenes.push_back({jump.item, jump.op, NumberedSceneName(jump.scene)});
+    // Out of lives, the undertaker's scene may be missing: the game then ends.
+    scenes.push_back({"NXTSCN", "PICKUNDERTAKER", NumberedSceneName(kGameOverScene), false});
     AddCasualtyRuleScenes(scenes);
     return scenes;
 }

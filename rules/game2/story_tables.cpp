@@ -26,6 +26,8 @@ const int16_t kCave[] = {228, 230, 232, 234, 236};
 const int16_t kGatlingGun[] = {135, 136, 137};
 const int16_t kDeath[] = {150, 151, 152, 155, 159, 161};
 const int16_t kFewLives[] = {154, 158, 157};
+const int16_t kSecondPadres[] = {49, 47};
+const int16_t kCaveSkulls[] = {239, 240, 242};
 const int16_t kEasyShootoutScenes[] = {171, 188, 197, 199, 203};
 const int16_t kShootoutScenes[] = {171, 188, 197, 199, 201, 203};
 
@@ -67,5 +69,7 @@ const SceneTable kCaveScenes = Table(kCave);
 const SceneTable kGatlingGunScenes = Table(kGatlingGun);
 const SceneTable kDeathScenes = Table(kDeath);
 const SceneTable kFewLivesDeaths = Table(kFewLives);
+const SceneTable kSecondPadreScenes = Table(kSecondPadres);
+const SceneTable kCaveSkullScenes = Table(kCaveSkulls);
 const SceneTable kEasyShootouts = Table(kEasyShootoutScenes);
 const SceneTable kShootouts = Table(kShootoutScenes);

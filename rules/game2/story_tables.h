@@ -46,6 +46,24 @@ constexpr int16_t kWrongCluePosition = 5;  // the next step plays entry 6 again
 constexpr int16_t kStepsBeforeShootout = 3;
 // The padres' scene: where the guides set out from.
 constexpr int16_t kPadresScene = 50;
+// Scenes the rules go to by number.
+constexpr int16_t kAttractScene = 1;
+constexpr int16_t kFirstPadreScene = 45;
+constexpr int16_t kVillageEnd = 100;
+constexpr int16_t kGatlingGunEnd = 139;
+constexpr int16_t kGuideShotScene = 160;
+constexpr int16_t kWellDoneScene = 290;
+constexpr int16_t kBadlyDoneScene = 291;
+constexpr int16_t kSkullBonusScene = 293;
+constexpr int16_t kGameOverScene = 311;
+// Checkpoints: where play continues after game over, and where a death resumes.
+constexpr int16_t kStagecoachCheckpoint = 34;
+constexpr int16_t kCaveCheckpoint = 227;
+constexpr int16_t kCaveSkullCheckpoint = 238;  // also where the cave's leg ends
+constexpr int16_t kTrainCheckpoint = 244;
+constexpr int16_t kMissionCheckpoint = 254;
+constexpr int16_t kFinalShootoutCheckpoint = 287;
+constexpr int16_t kBoardingHouseCheckpoint = 295;
 // Route entries with a meaning of their own.
 constexpr int16_t kGatlingGunScene = 135;
 constexpr int16_t kFarmyardScene = 220;
@@ -56,6 +74,9 @@ extern const SceneTable kFarmyardScenes;
 extern const SceneTable kCaveScenes;
 extern const SceneTable kGatlingGunScenes;
 extern const SceneTable kDeathScenes;
+// The padres' second scene, drawn by the clock's lowest bit; the cave's skull scenes.
+extern const SceneTable kSecondPadreScenes;
+extern const SceneTable kCaveSkullScenes;
 // The death scenes that tell how few lives are left, by the lives left (0 to 2).
 extern const SceneTable kFewLivesDeaths;
 // The shoot-outs at difficulty 1, and at 2 or 3.

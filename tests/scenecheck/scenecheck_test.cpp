@@ -27,12 +27,12 @@ std::string SampleDir(int game) {
     return std::string(DUSK_BIN_DIR) + "/../sample/game" + std::to_string(game);
 }
 
-// Whatever samplegame writes must stay free of errors.
-TEST(SceneCheck, SampleGamesHaveNoErrors) {
+// Whatever samplegame writes must stay clean: no error and no warning.
+TEST(SceneCheck, SampleGamesAreClean) {
     for (int game : {1, 2}) {
-        ProgramResult r = Check({"--dir", SampleDir(game)});
+        ProgramResult r = Check({"--dir", SampleDir(game), "--werror"});
         EXPECT_EQ(r.status, 0) << "game " << game << ":\n" << r.out << r.err;
-        EXPECT_EQ(r.out.find(": error: "), std::string::npos) << r.out;
+        EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, "");
     }
 }
