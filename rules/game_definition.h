@@ -8,6 +8,7 @@
 #include "input/input_limits.h"
 #include "rules/cursor_constants.h"
 #include "rules/menu_rules.h"
+#include "rules/rule_scenes.h"
 #include "rules/standard_rules.h"
 #include "rules/state_file.h"
 #include "runner/asset_layout.h"
@@ -42,5 +43,7 @@ extern Zone MainMenu;
 extern Zone SubMenu;
 // The saved game's rows, in file order, ended by a row of kind kStateEnd.
 extern const StateEntry kStateTable[];
+// The scenes the game's rules go to by name, with the ops that go there.
+std::vector<RuleScene> RuleScenes();
 // Sets the game variables, both games' shared ones and its own, to their new-game values.
 void ResetGameVars();

@@ -1,7 +1,7 @@
 // Scenes the game's rules go to by name, each with the op whose rule goes there: a scene
 // file that binds the op but lacks the scene ends the game when the rule is reached. Each
-// game's rules define the list from the tables their ops read, so a checker of scene files
-// and the ops cannot disagree.
+// game's rules make the list (RuleScenes, rules/game_definition.h) from the tables their
+// ops read, so a checker of scene files and the ops cannot disagree.
 #pragma once
 #include <string>
 #include <vector>
@@ -14,5 +14,3 @@ struct RuleScene {
     // on otherwise).
     bool required = true;
 };
-
-std::vector<RuleScene> RuleScenes();

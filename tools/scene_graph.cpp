@@ -4,7 +4,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "rules/rule_scenes.h"
+#include "rules/game_definition.h"
 #include "script/op_table.h"
 #include "script/scene_lookup.h"
 

@@ -1,6 +1,6 @@
 // The scenes the first game's rules reach by name, gathered from the modules whose ops go
 // there.
-#include "rules/rule_scenes.h"
+#include "rules/game_definition.h"
 
 #include "rules/game1/story_ops.h"
 

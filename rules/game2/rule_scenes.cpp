@@ -1,6 +1,6 @@
 // The scenes the second game's rules reach by number, from the tables its ops draw from,
 // each with the ops that draw from it.
-#include "rules/rule_scenes.h"
+#include "rules/game_definition.h"
 
 #include "rules/game2/story_ops.h"
 #include "rules/game2/story_tables.h"
