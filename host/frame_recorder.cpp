@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "host/frame_png.h"
 
@@ -17,6 +18,14 @@ bool FramesLookAlike(const machine::VgaFrame& a, const machine::VgaFrame& b) {
     for (; i < a.pixels.size(); ++i)
         if (std::memcmp(&a.dac[a.pixels[i] * 3], &b.dac[b.pixels[i] * 3], 3) != 0) return false;
     return true;
+}
+
+std::string MakeRecordFolder(const std::string& dir) {
+    if (dir.empty()) return "";
+    std::error_code error;
+    if (std::filesystem::is_directory(dir, error)) return "";
+    std::filesystem::create_directories(dir, error);
+    return error ? "cannot be made (" + error.message() + ")" : "";
 }
 
 FrameRecorder::FrameRecorder(std::string dir, std::string program)

@@ -27,6 +27,10 @@ private:
     machine::VgaFrame last_;
 };
 
+// Makes the folder (and its parents) when missing; gives what went wrong, or "". An empty
+// name asks for no recording.
+std::string MakeRecordFolder(const std::string& dir);
+
 // True when every pixel of the two frames shows the same colour.
 bool FramesLookAlike(const machine::VgaFrame& a, const machine::VgaFrame& b);
 

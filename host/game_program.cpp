@@ -71,8 +71,12 @@ int Refuse(const char* program, const std::string& message) {
     return kBadHostUsage;
 }
 
-void PrintUsage(const char* program) {
-    std::printf("Usage: %s [host options] [game arguments]\n\nHost options:\n", program);
+void PrintUsage(const char* program, const GameEntry& game) {
+    if (game.usage)
+        std::fputs(game.usage, stdout);
+    else
+        std::printf("Usage: %s [host options] [game arguments]\n", program);
+    std::printf("\nHost options:\n");
     PrintHostOptions(stdout);
 }
 
@@ -151,7 +155,7 @@ void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
     for (const MountOption& mount : options.mounts) pc.dos().Mount(mount.drive, mount.dir);
     if (options.seed) pc.dos().SetTimeOfDay(*options.seed);
     FrameRecorder* recorder =
-        options.recordDir.empty() ? nullptr : new FrameRecorder(options.recordDir, program);
+        options.record.empty() ? nullptr : new FrameRecorder(options.record, program);
     pc.SetHost(&front.attach(pc, recorder));
     pc.AddTimedDevice(&pc.Own<ScriptPlayer>(pc, std::move(events)));
     pc.SetQuitHandler(game.exitFromHost);
@@ -171,7 +175,11 @@ int RunGameProgram(int argc, char** argv, const GameEntry& game) {
     line = ParseCommandLine(argc, argv);
     if (!line.error.empty()) return Refuse(program, line.error);
     if (line.options.help) {
-        PrintUsage(program);
+        PrintUsage(program, game);
+        return 0;
+    }
+    if (line.options.version) {
+        std::printf("%s %s\n", program, DUSK_VERSION);
         return 0;
     }
     InputScript script = LoadEvents(line.options);
@@ -182,6 +190,8 @@ int RunGameProgram(int argc, char** argv, const GameEntry& game) {
         return Refuse(program, error);
     if (std::string error = OpenCom1(line.options.com1File); !error.empty())
         return Refuse(program, error);
+    if (std::string error = MakeRecordFolder(line.options.record); !error.empty())
+        return Refuse(program, "--record " + line.options.record + ": " + error);
 
     FrontEnd front;
     if (std::string error = OpenFrontEnd(line.options, program, &front); !error.empty())

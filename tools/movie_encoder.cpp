@@ -45,9 +45,11 @@ std::optional<uint16_t> ParseRateCode(const std::string& text) {
     unsigned whole = unsigned(std::stoul(m[1]));
     unsigned numerator = m[2].matched ? unsigned(std::stoul(m[2])) : m[4].matched ? 1 : 0;
     unsigned denominator = m[3].matched ? unsigned(std::stoul(m[3])) : m[4].matched ? 2 : 0;
-    // The fraction must be a proper one the rate code can hold.
-    if (whole > 255 || denominator > 15 || (denominator != 0 && numerator >= denominator) ||
-        (whole == 0 && numerator == 0))
+    // The fraction must be a proper one the rate code can hold, and the rate one the games
+    // step through: above 30 frames a second a frame would take no scene frame at all.
+    if (denominator > 15 || (denominator != 0 && numerator >= denominator) ||
+        whole < kSlowestRate || whole > kFastestRate ||
+        (whole == kFastestRate && numerator != 0))
         return std::nullopt;
     return uint16_t(whole | denominator << 8 | numerator << 12);
 }
@@ -63,7 +65,8 @@ Bytes EncodeMovie(const FrameSequence& sequence, const EncodeOptions& options,
     if (sequence.palette.size() > 768 || sequence.palette.empty())
         throw std::invalid_argument("the palette must have 1 to 256 colours");
     MovieTiming timing = TimingFromRateCode(options.rateCode);
-    if (timing.rate == 0) throw std::invalid_argument("the frame rate is zero");
+    if (timing.rate < kSlowestRate * 256 || timing.rate > kFastestRate * 256)
+        throw std::invalid_argument("the frame rate must be 1 to 30 frames a second");
 
     Bytes body;
     std::set<uint16_t> types;

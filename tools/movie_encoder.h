@@ -21,7 +21,12 @@ struct EncodeOptions {
     bool partialPalette = false;  // a palette chunk of the used entries only, else all 256
 };
 
-// The rate code for "N", "N.5" or "N+A/B" frames per second; nullopt when the text is none.
+// Frame rates the games can play, in whole frames a second.
+constexpr unsigned kSlowestRate = 1;
+constexpr unsigned kFastestRate = 30;
+
+// The rate code for "N", "N.5" or "N+A/B" frames per second, from 1 to 30; nullopt when the
+// text is none of these.
 std::optional<uint16_t> ParseRateCode(const std::string& text);
 
 // Throws FrameEncodeError or std::invalid_argument with a message for the user.

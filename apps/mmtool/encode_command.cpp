@@ -2,26 +2,14 @@
 #include <filesystem>
 #include <iostream>
 
-#include "command_line.h"
-#include "commands.h"
+#include "apps/mmtool/commands.h"
 #include "tools/colour_reduction.h"
 #include "tools/movie_encoder.h"
 #include "tools/png_image.h"
 
 namespace {
 
-const char kHelp[] =
-    "usage: mmtool encode --out FILE [options] FRAME.png... | DIR\n"
-    "Makes a movie file from PNG frames, in order (a directory gives its *.png files in name\n"
-    "order). Indexed frames that share one palette keep it; other frames are reduced to 256\n"
-    "colours together. The frames' size is the movie window's (at most 320 x 200).\n"
-    "  --out FILE          the movie file to write\n"
-    "  --rate R            frames per second: N, N.5 or N+A/B (A below B, B up to 15); 15\n"
-    "  --layout L          frame layout: %s; auto\n"
-    "  --palette full|partial  palette chunk of all 256 entries or of the used ones; full\n"
-    "  --wav FILE          sound: 8-bit unsigned mono at 8000 or 11000 Hz\n";
-
-std::vector<std::string> FramePaths(const Args& positionals) {
+std::vector<std::string> FramePaths(const std::vector<std::string>& positionals) {
     if (positionals.size() == 1 && std::filesystem::is_directory(positionals[0])) {
         std::vector<std::string> paths;
         for (const auto& entry : std::filesystem::directory_iterator(positionals[0]))
@@ -77,25 +65,14 @@ FrameSequence LoadFrames(const std::vector<std::string>& paths) {
     return sequence;
 }
 
-}  // namespace
-
-int RunEncode(const Args& args) {
-    CommandLine line(args, {{"help", false},
-                            {"out", true},
-                            {"rate", true},
-                            {"layout", true},
-                            {"palette", true},
-                            {"wav", true}});
-    if (line.Has("help")) {
-        std::printf(kHelp, FrameLayoutNames().c_str());
-        return 0;
-    }
+int RunEncode(const CommandLine& line) {
     std::string out = line.Required("out");
     EncodeOptions options;
     if (auto rate = line.Value("rate")) {
         auto code = ParseRateCode(*rate);
         if (!code)
-            throw UsageError("--rate " + *rate + ": N, N.5 or N+A/B frames per second is needed");
+            throw UsageError("--rate " + *rate +
+                             ": N, N.5 or N+A/B frames per second, from 1 to 30, is needed");
         options.rateCode = *code;
     }
     if (auto layout = line.Value("layout")) {
@@ -110,12 +87,36 @@ int RunEncode(const Args& args) {
             throw UsageError("--palette " + *palette + ": full or partial is needed");
         options.partialPalette = *palette == "partial";
     }
+
+    std::vector<std::string> inputs = FramePaths(line.positionals());
+    if (auto wav = line.Value("wav")) inputs.push_back(*wav);
+    if (!MayWrite({out}, inputs, ExistingOutputPolicy(line))) return kExitDone;
+    if (auto wav = line.Value("wav")) inputs.pop_back();
+    FrameSequence sequence = LoadFrames(inputs);
     std::optional<WavSound> sound;
     if (auto wav = line.Value("wav")) sound = ReadWav(*wav);
-
-    FrameSequence sequence = LoadFrames(FramePaths(line.positionals()));
     Bytes movie = EncodeMovie(sequence, options, sound ? &*sound : nullptr);
     WriteFileBytes(out, movie);
     std::cerr << out << ": " << sequence.frames.size() << " frames, " << movie.size() << " bytes\n";
-    return 0;
+    return kExitDone;
+}
+
+}  // namespace
+
+ToolCommand EncodeCommand() {
+    return {"encode",
+            "-o FILE [options] FRAME.png... | DIR",
+            "makes a movie file from PNG frames and a WAV file",
+            "The frames go in order (a directory gives its *.png files in name order). Indexed\n"
+            "frames that share one palette keep it; other frames are reduced to 256 colours\n"
+            "together. The frames' size is the movie window's (at most 320 x 200).\n",
+            {{"out", 'o', "FILE", "the movie file to write"},
+             {"rate", 0, "R",
+              "frames per second, 1 to 30: N, N.5 or N+A/B (A below B, B up to 15); 15"},
+             {"layout", 0, "L", "frame layout: " + FrameLayoutNames() + "; auto"},
+             {"palette", 0, "full|partial",
+              "palette chunk of all 256 entries or of the used ones; full"},
+             {"wav", 0, "FILE", "sound: 8-bit unsigned mono at 8000 or 11000 Hz"}},
+            true,
+            RunEncode};
 }

@@ -259,7 +259,7 @@ TEST_F(MmtoolTest, EveryCommandHasHelp) {
     }
 }
 
-TEST_F(MmtoolTest, BadInputGivesAMessageAndStatusOne) {
+TEST_F(MmtoolTest, BadInputGivesAMessageAndStatusOneAndBadUsageStatusTwo) {
     WriteFrames();
     ASSERT_EQ(Mmtool("encode --layout raw --out " + P("good.mm") + " " + P("frames")).status, 0);
     Bytes good = ReadFileBytes(P("good.mm"));
@@ -272,28 +272,36 @@ TEST_F(MmtoolTest, BadInputGivesAMessageAndStatusOne) {
     struct Case {
         std::string args;
         std::string message;
+        int status = 1;
     };
     const Case cases[] = {
-        {"frobnicate", "unknown command frobnicate"},
-        {"encode --out " + P("x.mm") + " --rate 15.7 " + P("frames"), "--rate 15.7"},
-        {"encode --out " + P("x.mm") + " --layout zigzag " + P("frames"), "--layout zigzag"},
+        {"frobnicate", "unknown command frobnicate", 2},
+        {"encode --out " + P("x.mm") + " --rate 15.7 " + P("frames"), "--rate 15.7", 2},
+        {"encode --out " + P("x.mm") + " --rate 31 " + P("frames"), "from 1 to 30", 2},
+        {"encode --out " + P("x.mm") + " --rate=30+1/2 " + P("frames"), "--rate 30+1/2", 2},
+        {"encode --out " + P("x.mm") + " --rate 0+1/2 " + P("frames"), "--rate 0+1/2", 2},
+        {"encode --out " + P("x.mm") + " --layout zigzag " + P("frames"), "--layout zigzag", 2},
+        {"encode --bogus " + P("frames"), "unknown or ambiguous option --bogus", 2},
+        {"encode --out " + P("good.mm") + " " + P("frames"), "good.mm: exists"},
+        {"encode --out " + P("frames/00001.png") + " " + P("frames"), "00001.png: is also an input"},
         {"encode --out " + P("x.mm") + " " + P("junk.png"), "junk.png: is not a PNG file"},
         {"encode --out " + P("x.mm") + " --wav " + P("junk.png") + " " + P("frames"),
          "is not a WAV file"},
-        {"encode " + P("frames"), "--out is required"},
+        {"encode " + P("frames"), "--out is required", 2},
         {"info " + P("missing.mm"), "missing.mm: cannot be opened"},
         {"info " + P("cut.mm"), "cut.mm: chunk at offset"},
         {"info " + P("junk.lib"), "junk.lib: directory offset"},
-        {"render " + P("cut.mm") + " --window 56 --out " + P("o"), "--window 56"},
+        {"render " + P("cut.mm") + " --window 56 --out " + P("o"), "--window 56", 2},
+        {"info " + P("frames"), "frames: is a directory, not a file"},
         {"render " + P("type3.mm") + " --out " + P("o"), "type3.mm: movie header"},
         {"render " + P("good.mm") + " --scene scene1 --out " + P("o"), "not a library"},
         {"lib --out " + P("l.lib") + " " + P("missing.mm"), "missing.mm: cannot be opened"},
         {"lib --out " + P("l.lib") + " --buffer " + P("l.buf") + " --bytes 70000 " + P("good.mm"),
-         "--bytes 70000"},
+         "--bytes 70000", 2},
     };
     for (const Case& c : cases) {
         ToolRun run = Mmtool(c.args);
-        EXPECT_EQ(run.status, 1) << c.args;
+        EXPECT_EQ(run.status, c.status) << c.args;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << "\n" << run.err;
     }
 }

@@ -82,18 +82,23 @@ TEST(AssetTool, WhatDoesNotFitIsRefusedWithStatusOne) {
     ASSERT_EQ(AssetTool(dir, "show-sound long.8b long.wav").status, 0);
     const struct {
         std::string args, message;
+        int status = 1;
     } kCases[] = {
         {"vga out.vga wide.png", "wide.png: the background is 321 x 4 pixels"},
         {"ani out.ani" + fiftyOne, "51 frames; an animation holds at most 50"},
         {"ani out.ani rgb.png", "rgb.png: needs an indexed"},
         {"sound out.8b long.wav", "the game reads at most 65535"},
         {"ani out.ani f.png --palette 200,100", "the palette range must lie within"},
-        {"ani out.ani f.png --transparent x", "--transparent takes a number"},
-        {"flip x", "unknown command flip"},
+        {"ani out.ani f.png --transparent x", "--transparent x: a number from 0 to 255", 2},
+        {"flip x", "unknown command flip", 2},
+        {"vga f.png f.png", "f.png: is also an input"},
+        {"vga . f.png", ".: is a directory, not a file"},
+        {"vga out.vga .", ".: is a directory, not a file"},
+        {"vga out.vga missing.png", "missing.png: cannot be opened (No such file or directory)"},
     };
     for (const auto& c : kCases) {
         ToolRun r = AssetTool(dir, c.args);
-        EXPECT_EQ(r.status, 1) << c.args;
+        EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
     }
 }
@@ -103,7 +108,25 @@ TEST(AssetTool, HelpListsTheCommands) {
     ToolRun r = AssetTool(dir, "--help");
     EXPECT_EQ(r.status, 0);
     for (const char* command : {"ani", "vga", "sound", "show-ani", "show-vga", "show-sound"})
-        EXPECT_NE(r.out.find("  " + std::string(command) + " "), std::string::npos) << command;
+        EXPECT_NE(r.out.find("usage: assettool " + std::string(command) + " "), std::string::npos)
+            << command;
+}
+
+TEST(AssetTool, AnExistingOutputIsReplacedOnlyWhenAskedAndKeptWhenAskedTo) {
+    TempDir dir;
+    WriteFramePng(dir, "back.png", 32, 20);
+    dir.Write("backgrnd.vga", "old");
+    ToolRun refused = AssetTool(dir, "vga backgrnd.vga back.png");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("backgrnd.vga: exists (-y replaces it, -n keeps it)"),
+              std::string::npos) << refused.err;
+    EXPECT_EQ(AssetTool(dir, "vga -n backgrnd.vga back.png").status, 0);
+    EXPECT_EQ(dir.Read("backgrnd.vga"), "old");
+    EXPECT_EQ(AssetTool(dir, "vga --overwrite backgrnd.vga back.png").status, 0);
+    EXPECT_EQ(ParseBackground(ReadFileBytes(dir.File("backgrnd.vga"))).picture.width, 32);
+    EXPECT_EQ(AssetTool(dir, "vga -y new/folder/backgrnd.vga back.png").status, 0);
+    EXPECT_EQ(ParseBackground(ReadFileBytes(dir.File("new/folder/backgrnd.vga"))).picture.height,
+              20);
 }
 
 }  // namespace
