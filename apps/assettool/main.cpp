@@ -56,8 +56,13 @@ int RunVga(const CommandLine& line) {
 
 int RunSound(const CommandLine& line) {
     const Args& p = Files(line, 2, 2);
+    uint32_t rate = 11000;
+    if (auto text = line.Value("rate")) {
+        rate = uint32_t(ParseNumber("rate", *text, 8000, 11000));
+        if (rate != 8000 && rate != 11000) throw UsageError("--rate " + *text + ": 8000 or 11000 is needed");
+    }
     if (!MayWriteFirst(line)) return kExitDone;
-    MakeSound(p[1], p[0]);
+    MakeSound(p[1], p[0], rate);
     return kExitDone;
 }
 
@@ -106,8 +111,12 @@ int main(int argc, char** argv) {
           {kPaletteOption},
           true,
           RunVga},
-         {"sound", "OUT.8b SOUND.wav", "a sound effect from an 8-bit mono WAV file, shorter than 64 KiB",
-          "", {}, true, RunSound},
+         {"sound", "OUT.8b SOUND [--rate HZ]", "a sound effect from a WAV or any sound file",
+          "The sound is made 8-bit unsigned mono at the film sound's rate; it must be shorter\n"
+          "than 64 KiB then (about 6 seconds at 11000 Hz).\n",
+          {{"rate", 0, "HZ", "8000 or 11000, as the game's film sound; 11000"}},
+          true,
+          RunSound},
          {"show-ani", "IN.ani PREFIX", "one PNG per frame: PREFIX00.png, PREFIX01.png, ...", "",
           {}, true, RunShowAni},
          {"show-vga", "IN.vga OUT.png", "the background as a PNG", "", {}, true, RunShowVga},

@@ -145,10 +145,12 @@ TEST_F(MmtoolTest, EncodeThenRenderGivesEveryFrameBackInEveryLayout) {
 
 TEST_F(MmtoolTest, LibraryEntriesRenderByTheirSceneNames) {
     WriteFrames();
-    ASSERT_EQ(Mmtool("encode --out " + P("scene28.mm") + " " + P("frames")).status, 0);
-    ASSERT_EQ(
-        Mmtool("encode --layout raw --out " + P("scene1.mm") + " " + P("frames/00002.png")).status,
-        0);
+    ASSERT_EQ(Mmtool("encode --palette full --out " + P("scene28.mm") + " " + P("frames")).status,
+              0);
+    ASSERT_EQ(Mmtool("encode --palette full --layout raw --out " + P("scene1.mm") + " " +
+                     P("frames/00002.png"))
+                  .status,
+              0);
     ToolRun lib = Mmtool("lib --out " + P("game.lib") + " --buffer " + P("game.buf") +
                          " --bytes 3000 " + P("scene1.mm") + " " + P("scene28.mm"));
     ASSERT_EQ(lib.status, 0) << lib.err;
@@ -240,7 +242,7 @@ TEST_F(MmtoolTest, SoundArrivesAheadOfEachFrame) {
               0);
     ToolRun info = Mmtool("info " + P("a.mm"));
     ASSERT_EQ(info.status, 0) << info.err;
-    EXPECT_NE(info.out.find("types 2 21 48"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("types 2 21 49"), std::string::npos) << info.out;
     // 8000 Hz at 15 frames a second: 533 or 534 samples before each frame, the rest after.
     size_t firstAudio = info.out.find("    21 audio");
     size_t firstFrame = info.out.find("frame raw");
@@ -286,7 +288,7 @@ TEST_F(MmtoolTest, BadInputGivesAMessageAndStatusOneAndBadUsageStatusTwo) {
         {"encode --out " + P("frames/00001.png") + " " + P("frames"), "00001.png: is also an input"},
         {"encode --out " + P("x.mm") + " " + P("junk.png"), "junk.png: is not a PNG file"},
         {"encode --out " + P("x.mm") + " --wav " + P("junk.png") + " " + P("frames"),
-         "is not a WAV file"},
+         "junk.png: holds no sound"},
         {"encode " + P("frames"), "--out is required", 2},
         {"info " + P("missing.mm"), "missing.mm: cannot be opened"},
         {"info " + P("cut.mm"), "cut.mm: chunk at offset"},
