@@ -4,6 +4,7 @@
 
 ToolCommand EncodeCommand();
 ToolCommand LibCommand();
+ToolCommand CheckCommand();
 ToolCommand InfoCommand();
 ToolCommand RenderCommand();
 ToolCommand PlayCommand();

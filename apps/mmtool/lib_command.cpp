@@ -1,7 +1,9 @@
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 
 #include "apps/mmtool/commands.h"
+#include "tools/movie_check.h"
 #include "tools/movie_writer.h"
 
 namespace {
@@ -17,10 +19,27 @@ int RunLib(const CommandLine& line) {
     if (auto buffer = line.Value("buffer")) outputs.push_back(*buffer);
     if (!MayWrite(outputs, line.positionals(), ExistingOutputPolicy(line))) return kExitDone;
 
+    // Movies that cannot play, or not beside the first, are refused with every reason.
     std::vector<LibraryMovie> movies;
-    for (const std::string& path : line.positionals())
+    std::optional<StreamShape> first;
+    std::vector<std::string> problems;
+    for (const std::string& path : line.positionals()) {
         movies.push_back({std::filesystem::path(path).filename().string(),
                           ReadFileBytes(path, EmptyFile::kRefused)});
+        StreamCheck check = CheckStream(movies.back().stream, 0, movies.back().stream.size());
+        if (check.shape && first) {
+            std::vector<std::string> more = DifferencesFromFirst(*first, *check.shape);
+            check.problems.insert(check.problems.end(), more.begin(), more.end());
+        }
+        if (check.shape && !first) first = check.shape;
+        for (const std::string& problem : check.problems) problems.push_back(path + ": " + problem);
+    }
+    if (!problems.empty()) {
+        for (const std::string& problem : problems)
+            std::fprintf(stderr, "mmtool lib: %s\n", problem.c_str());
+        std::fprintf(stderr, "mmtool lib: %s not written\n", out.c_str());
+        return kExitFailed;
+    }
     WriteFileBytes(out, BuildLibrary(movies));
     if (auto buffer = line.Value("buffer")) WriteFileBytes(*buffer, BuildBufferFile(movies, bytes));
     std::cerr << out << ": " << movies.size() << " movies\n";
@@ -34,7 +53,8 @@ ToolCommand LibCommand() {
             "-o FILE [--buffer FILE --bytes N] MOVIE.mm...",
             "makes a library file (and a buffer file) of movie files",
             "The movies go in the order given, each under its file name (8.3 form, such as\n"
-            "scene28.mm); the directory ends with an empty entry.\n",
+            "scene28.mm); the directory ends with an empty entry. A movie that cannot play, or\n"
+            "not beside the first (another window size or sound type), is refused.\n",
             {{"out", 'o', "FILE", "the library file to write"},
              {"buffer", 0, "FILE",
               "also write the matching buffer file, holding the first N bytes of each stream\n"

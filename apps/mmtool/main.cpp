@@ -3,7 +3,7 @@
 
 int main(int argc, char** argv) {
     const Tool mmtool{"mmtool", "makes, checks and inspects the movie, library and buffer files",
-                      {EncodeCommand(), LibCommand(), InfoCommand(), RenderCommand(),
+                      {EncodeCommand(), LibCommand(), CheckCommand(), InfoCommand(), RenderCommand(),
                        PlayCommand()}};
     return RunTool(mmtool, argc, argv);
 }

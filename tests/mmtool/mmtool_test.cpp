@@ -309,3 +309,47 @@ TEST_F(MmtoolTest, BadInputGivesAMessageAndStatusOneAndBadUsageStatusTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MmtoolTest, LibRefusesMoviesThatCannotPlayOrNotBesideTheFirstAndCheckListsEveryProblem) {
+    WriteFrames();
+    ASSERT_EQ(Mmtool("encode -q --layout raw -o " + P("good.mm") + " " + P("frames")).status, 0);
+    ASSERT_EQ(Mmtool("encode -q --layout raw --size 32x16 -o " + P("small.mm") + " " + P("frames"))
+                  .status,
+              0);
+    Bytes good = ReadFileBytes(P("good.mm"));
+    WriteFileBytes(P("cut.mm"), Bytes(good.begin(), good.end() - 100));
+    WriteFileBytes(P("junk.mm"), Bytes(200, 7));
+    Bytes bad = good;
+    bad[6 + 2] = 40;        // 40 frames a second
+    bad[6 + 10] = 3;        // the type list names type 3
+    bad.resize(bad.size() - 50);
+    WriteFileBytes(P("bad.mm"), bad);
+
+    const struct {
+        std::string movies, message;
+    } kRefused[] = {
+        {P("good.mm") + " " + P("junk.mm"), "junk.mm: is not a movie"},
+        {P("good.mm") + " " + P("cut.mm"), "cut.mm: is cut short"},
+        {P("good.mm") + " " + P("small.mm"), "small.mm: a window of 32 x 16, unlike the first"},
+    };
+    for (const auto& c : kRefused) {
+        ToolRun lib = Mmtool("lib -o " + P("l.lib") + " " + c.movies);
+        EXPECT_EQ(lib.status, 1) << c.movies;
+        EXPECT_NE(lib.err.find(c.message), std::string::npos) << c.movies << ": " << lib.err;
+        EXPECT_FALSE(fs::exists(P("l.lib"))) << c.movies;
+    }
+
+    ToolRun check = Mmtool("check " + P("bad.mm") + " " + P("good.mm"));
+    EXPECT_EQ(check.status, 1);
+    for (const char* problem : {"bad.mm: is cut short", "bad.mm: more than 30 frames a second",
+                                "bad.mm: the header lists chunk type 3",
+                                "good.mm: plays in the games"})
+        EXPECT_NE(check.out.find(problem), std::string::npos) << problem << "\n" << check.out;
+    ASSERT_EQ(Mmtool("lib -o " + P("l.lib") + " " + P("good.mm")).status, 0);
+    ToolRun library = Mmtool("check " + P("l.lib"));
+    EXPECT_EQ(library.status, 0) << library.out;
+}
+
+}  // namespace
