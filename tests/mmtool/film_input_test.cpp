@@ -144,6 +144,32 @@ TEST(FilmInput, VideoAndStereoWavPlayInTheGameAsTheSourceShowsThem) {
     for (size_t i = 0; i < played.size(); ++i) differing += played[i] != expected[i];
     EXPECT_GE(played.size(), expected.size() - 200);
     EXPECT_EQ(differing, 0u);
+
+    // The same run recorded as one video file: the same frames, and the sound in it.
+    test_support::ProgramResult video =
+        test_support::RunProgram("game1", game, {"--record", dir.File("video/play.mkv")});
+    ASSERT_EQ(video.status, 0) << video.out << video.err;
+    Outcome decoded = Shell(dir, "ffmpeg -loglevel error -y -i " + dir.File("video/play.mkv") +
+                                      " -fps_mode passthrough -f rawvideo -pix_fmt rgb24 " +
+                                      dir.File("play.rgb") +
+                                      " -f s16le -ac 1 " + dir.File("play.pcm"));
+    ASSERT_EQ(decoded.status, 0) << decoded.err;
+    const Bytes raw = ReadFileBytes(dir.File("play.rgb"));
+    const size_t screenBytes = 320 * 200 * 3;
+    next = 0;
+    for (size_t at = 0; at + screenBytes <= raw.size(); at += screenBytes) {
+        PngImage screen{320, 200, false, {}, {}};
+        for (size_t i = 0; i < screenBytes; i += 3)
+            screen.pixels.insert(screen.pixels.end(), {raw[at + i], raw[at + i + 1], raw[at + i + 2], 255});
+        if (next < kSourceFrames / 2 && WindowOf(screen, 56, 8, 208, 160) == ExpectedWindow(next * 2, 208, 160))
+            ++next;
+    }
+    EXPECT_EQ(next, kSourceFrames / 2);
+    // Two seconds of the film's sound, at 44100 Hz, among the silence.
+    const Bytes pcm = ReadFileBytes(dir.File("play.pcm"));
+    size_t sounding = 0;
+    for (size_t i = 0; i + 1 < pcm.size(); i += 2) sounding += (pcm[i] | pcm[i + 1]) != 0;
+    EXPECT_NEAR(double(sounding) / 44100, 2.0, 0.1);
 }
 
 TEST(FilmInput, NaturalPicturesEncodeInEveryLayoutTheToolHalvesThemForTheDoubledOnes) {
