@@ -185,7 +185,9 @@ const OptionRow kOptionTable[] = {
     {"--volume", "0..100", "sound volume in per cent (default 100)", SetVolume},
     {"--mute", nullptr, "no sound",
      [](HostOptions& o, const char*) { o.mute = true; return std::string(); }},
-    {"--record", "DIR", "write a PNG of every new frame to DIR (made when missing), named by its time in ms",
+    {"--record", "DIR|FILE.mkv",
+     "a PNG of every new frame in DIR (made when missing), named by its time in ms; or the "
+     "frames and sound as one video file",
      SetRecord},
     {"--seed", "N", "start the emulated clock at N seconds since 1970 (repeatable draws)",
      SetSeed},

@@ -57,7 +57,7 @@ struct HostOptions {
     // The sound device.
     uint32_t volume = 100;  // per cent
     bool mute = false;
-    std::string record;  // a PNG of every new frame goes into this folder
+    std::string record;  // a folder for a PNG of every new frame, or a video file
     // The emulated time of day at start, in seconds since 1970: the game seeds its random
     // draws from it, so a fast run with the same seed and input repeats exactly.
     std::optional<uint32_t> seed;

@@ -17,18 +17,12 @@ namespace {
 
 using test_support::TempDir;
 
-struct Outcome {
-    int status;
-    std::string err;
-};
+using Outcome = test_support::CommandResult;
 
-Outcome Shell(const TempDir& dir, const std::string& command) {
-    int status = std::system((command + " 2>" + dir.File("err")).c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir.Read("err")};
-}
+using test_support::RunCommand;
 
 Outcome Mmtool(const TempDir& dir, const std::string& args) {
-    return Shell(dir, std::string(DUSK_BIN_DIR) + "/mmtool " + args);
+    return test_support::RunTool(dir, "mmtool " + args);
 }
 
 constexpr int kSourceFrames = 20;  // two seconds at 10 frames a second
@@ -39,14 +33,14 @@ void MakeVideo(const TempDir& dir, const std::string& name, int width, int heigh
     std::string filter = "color=size=" + std::to_string(width) + "x" + std::to_string(height) +
                          ":rate=10,format=rgb24,geq=r='if(gte(X\\,W/2)\\,200\\,40)':"
                          "g='64*floor(Y*3/H)':b='N*8'";
-    Outcome made = Shell(dir, "ffmpeg -loglevel error -y -f lavfi -i \"" + filter +
+    Outcome made = RunCommand(dir, "ffmpeg -loglevel error -y -f lavfi -i \"" + filter +
                                   "\" -frames:v " + std::to_string(kSourceFrames) +
                                   " -c:v ffv1 " + dir.File(name));
     ASSERT_EQ(made.status, 0) << made.err;
 }
 
 void MakeStereoWav(const TempDir& dir, const std::string& name) {
-    Outcome made = Shell(dir, "ffmpeg -loglevel error -y -f lavfi -i "
+    Outcome made = RunCommand(dir, "ffmpeg -loglevel error -y -f lavfi -i "
                               "\"sine=frequency=300:sample_rate=44100:duration=2\" "
                               "-af \"pan=stereo|c0=c0|c1=0.5*c0\" -c:a pcm_s16le " +
                               dir.File(name));
@@ -85,7 +79,7 @@ std::vector<uint8_t> ExpectedWindow(int frame, int width, int height) {
 
 // The source sound as the card plays it, by ffmpeg itself: mono, 8-bit, 11000 Hz.
 Bytes ConvertedSound(const TempDir& dir, const std::string& wav) {
-    Outcome made = Shell(dir, "ffmpeg -loglevel error -y -i " + dir.File(wav) +
+    Outcome made = RunCommand(dir, "ffmpeg -loglevel error -y -i " + dir.File(wav) +
                                   " -ac 1 -ar 11000 -f u8 " + dir.File("expected.u8"));
     EXPECT_EQ(made.status, 0) << made.err;
     return ReadFileBytes(dir.File("expected.u8"));
@@ -149,7 +143,7 @@ TEST(FilmInput, VideoAndStereoWavPlayInTheGameAsTheSourceShowsThem) {
     test_support::ProgramResult video =
         test_support::RunProgram("game1", game, {"--record", dir.File("video/play.mkv")});
     ASSERT_EQ(video.status, 0) << video.out << video.err;
-    Outcome decoded = Shell(dir, "ffmpeg -loglevel error -y -i " + dir.File("video/play.mkv") +
+    Outcome decoded = RunCommand(dir, "ffmpeg -loglevel error -y -i " + dir.File("video/play.mkv") +
                                       " -fps_mode passthrough -f rawvideo -pix_fmt rgb24 " +
                                       dir.File("play.rgb") +
                                       " -f s16le -ac 1 " + dir.File("play.pcm"));
@@ -174,7 +168,7 @@ TEST(FilmInput, VideoAndStereoWavPlayInTheGameAsTheSourceShowsThem) {
 
 TEST(FilmInput, NaturalPicturesEncodeInEveryLayoutTheToolHalvesThemForTheDoubledOnes) {
     TempDir dir;
-    Outcome made = Shell(dir, "ffmpeg -loglevel error -y -f lavfi -i testsrc2=size=320x240:rate=25 "
+    Outcome made = RunCommand(dir, "ffmpeg -loglevel error -y -f lavfi -i testsrc2=size=320x240:rate=25 "
                               "-frames:v 12 -c:v mpeg4 -q:v 3 " + dir.File("natural.mkv"));
     ASSERT_EQ(made.status, 0) << made.err;
     for (const char* layout : {"raw", "runs", "runs-wide", "runs-double", "masks", "masks-wide",
@@ -218,10 +212,9 @@ TEST(FilmInput, SoundOfAnyRateAndSizeBecomesTheCardsAndBadFilesAreNamed) {
     Outcome eight = Mmtool(dir, "encode -q --audio-rate 8000 --wav " + dir.File("sound.wav") +
                                     " -o " + dir.File("a.mm") + " " + dir.File("film.mkv"));
     ASSERT_EQ(eight.status, 0) << eight.err;
-    Outcome info = Shell(dir, std::string(DUSK_BIN_DIR) + "/mmtool info " + dir.File("a.mm") +
-                                  " >" + dir.File("info"));
+    Outcome info = Mmtool(dir, "info " + dir.File("a.mm"));
     ASSERT_EQ(info.status, 0);
-    EXPECT_NE(dir.Read("info").find(" 21 "), std::string::npos) << dir.Read("info");
+    EXPECT_NE(info.out.find(" 21 "), std::string::npos) << info.out;
 
     dir.Write("empty.wav", "");
     dir.Write("junk.avi", "not a film at all");

@@ -10,17 +10,8 @@ namespace {
 
 using test_support::TempDir;
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome Program(const TempDir& dir, const std::string& args) {
-    std::string command = std::string(DUSK_BIN_DIR) + "/" + args + " >" + dir.File("out") +
-                          " 2>" + dir.File("err") + " </dev/null";
-    int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, dir.Read("out"), dir.Read("err")};
-}
+using test_support::CommandResult;
+using test_support::RunTool;
 
 const char* const kPrograms[] = {"game1",     "game1b",   "game2",      "guncal",
                                  "mmtool",    "assettool", "scramble", "samplegame"};
@@ -28,13 +19,13 @@ const char* const kPrograms[] = {"game1",     "game1b",   "game2",      "guncal"
 TEST(ProgramConventions, EveryProgramPrintsItsVersionAndHelpAndRefusesBadUsageWithTwo) {
     TempDir dir;
     for (const std::string program : kPrograms) {
-        Outcome version = Program(dir, program + " --version");
+        CommandResult version = RunTool(dir, program + " --version");
         EXPECT_EQ(version.status, 0) << program;
         EXPECT_EQ(version.out.rfind(program + " ", 0), 0u) << program << ": " << version.out;
-        Outcome help = Program(dir, program + " --help");
+        CommandResult help = RunTool(dir, program + " --help");
         EXPECT_EQ(help.status, 0) << program;
         EXPECT_NE(help.out.find("sage: " + program), std::string::npos) << program;
-        Outcome bad = Program(dir, program + " --no-such-option");
+        CommandResult bad = RunTool(dir, program + " --no-such-option");
         EXPECT_EQ(bad.status, 2) << program;
         EXPECT_NE(bad.err.find("--no-such-option"), std::string::npos) << program << bad.err;
     }
@@ -42,7 +33,7 @@ TEST(ProgramConventions, EveryProgramPrintsItsVersionAndHelpAndRefusesBadUsageWi
 
 TEST(ProgramConventions, GuncalHelpListsItsCommandsAndOwnOption) {
     TempDir dir;
-    Outcome help = Program(dir, "guncal --help");
+    CommandResult help = RunTool(dir, "guncal --help");
     for (const char* item : {"  gun ", "  board ", "  report ", "report serial", "--auto",
                              "--headless"})
         EXPECT_NE(help.out.find(item), std::string::npos) << item;
@@ -51,7 +42,7 @@ TEST(ProgramConventions, GuncalHelpListsItsCommandsAndOwnOption) {
 TEST(ProgramConventions, OptionValuesMayFollowAnEqualsSign) {
     TempDir dir;
     const std::string sample = std::string(DUSK_BIN_DIR) + "/../sample/game1";
-    Outcome game = Program(dir, "game1 --headless --speed=fast --until=500 --dir=" + sample +
+    CommandResult game = RunTool(dir, "game1 --headless --speed=fast --until=500 --dir=" + sample +
                                     " --record=" + dir.File("new/frames"));
     EXPECT_EQ(game.err, "");
     EXPECT_FALSE(std::filesystem::is_empty(dir.File("new/frames")));
