@@ -41,8 +41,8 @@ std::optional<StreamShape> CheckHeader(const Bytes& file, const ChunkRecord& hea
     if (timing.rate == 0)
         problems.push_back("rate code " + std::to_string(rateCode) + " gives no frame rate");
     else if (timing.frameStep == 0)
-        problems.push_back("more than 30 frames a second: a frame takes no scene frame and the "
-                           "game never gets past it");
+        problems.push_back("more than 30 frames a second, which the player refuses (a frame "
+                           "would take no scene frame)");
     if (shape.videoMode >= kFirstNonGraphicsMode || shape.videoMode == 0x24)
         problems.push_back("video mode " + std::to_string(shape.videoMode) +
                            " ends the game at start");
