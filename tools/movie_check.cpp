@@ -147,8 +147,9 @@ std::vector<std::string> DifferencesFromFirst(const StreamShape& first, const St
     return differences;
 }
 
-std::vector<std::string> CheckMovieFile(const std::string& path) {
-    const Bytes file = ReadFileBytes(path);
+std::vector<std::string> CheckMovieFile(const std::string& name) {
+    const Bytes file = ReadFileBytes(name);
+    const std::string path = ShownName(name, false);
     std::vector<std::string> problems;
     auto note = [&](const std::string& where, const std::vector<std::string>& found) {
         for (const std::string& problem : found) problems.push_back(where + ": " + problem);

@@ -11,7 +11,8 @@ int RunCheck(const CommandLine& line) {
     for (const std::string& path : line.positionals()) {
         std::vector<std::string> problems = CheckMovieFile(path);
         for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
-        if (problems.empty()) std::printf("%s: plays in the games\n", path.c_str());
+        if (problems.empty())
+            std::printf("%s: plays in the games\n", ShownName(path, false).c_str());
         clean = clean && problems.empty();
     }
     return clean ? kExitDone : kExitFailed;

@@ -172,6 +172,9 @@ int RunEncode(const CommandLine& line) {
     }
     if (line.positionals().empty()) throw UsageError("no frames or video file given");
     const bool video = line.positionals().size() == 1 && IsVideoFile(line.positionals()[0]);
+    // The frames are read twice (their colours, then the encoding), which a pipe cannot give.
+    if (video && line.positionals()[0] == "-")
+        throw UsageError("a film cannot come from standard input; name its file");
     const std::vector<std::string> sources =
         video ? line.positionals() : FramePaths(line.positionals());
     std::vector<std::string> inputs = sources;
