@@ -2,6 +2,7 @@
 // messages of pictures and sounds that do not fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,22 @@ TEST(AssetTool, WhatDoesNotFitIsRefusedWithStatusOne) {
         ToolRun r = AssetTool(dir, c.args);
         EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
+    }
+}
+
+TEST(AssetTool, ASoundOfAnySampleSizeChannelsAndRateBecomesTheGames) {
+    TempDir dir;
+    std::string made = "ffmpeg -loglevel error -y -f lavfi -i "
+                       "\"sine=frequency=500:sample_rate=48000:duration=0.5\" -ac 2 -c:a pcm_s16le " +
+                       dir.File("stereo.wav") + " 2>/dev/null";
+    ASSERT_EQ(std::system(made.c_str()), 0);
+    for (const auto& [rate, samples] : {std::pair{"11000", 5500u}, std::pair{"8000", 4000u}}) {
+        ToolRun r = AssetTool(dir, std::string("sound -y blow.8b stereo.wav --rate ") + rate);
+        ASSERT_EQ(r.status, 0) << r.err;
+        Bytes sound = ReadFileBytes(dir.File("blow.8b"));
+        EXPECT_NEAR(double(sound.size()), samples, 20) << rate;
+        // ffmpeg's sine is an eighth of full scale: about 16 steps above the middle.
+        EXPECT_GT(*std::max_element(sound.begin(), sound.end()), 0x88) << rate;
     }
 }
 
