@@ -86,10 +86,10 @@ int Refuse(const char* program, const std::string& message) {
 }
 
 void PrintUsage(const char* program, const GameEntry& game) {
-    if (game.usage)
-        std::fputs(game.usage, stdout);
+    if (game.printUsage)
+        game.printUsage(program);
     else
-        std::printf("Usage: %s [host options] [game arguments]\n", program);
+        std::printf("Usage: %s [host options]\n", program);
     std::printf("\nHost options:\n");
     PrintHostOptions(stdout);
 }

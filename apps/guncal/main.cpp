@@ -40,6 +40,7 @@ const char kUsage[] =
     "  --auto         aim the emulated gun at each marker itself\n";
 
 void Usage() { std::fputs(kUsage, stderr); }
+void PrintUsage(const char*) { std::fputs(kUsage, stdout); }
 
 int Fail(const char* message) {
     SetVideoMode(kTextMode, 0);
@@ -154,5 +155,5 @@ int main(int argc, char** argv) {
         args.push_back(argv[i]);
     }
     args.push_back(nullptr);
-    return host::RunGameProgram(int(args.size()) - 1, args.data(), {GuncalMain, StopFromHost, kUsage});
+    return host::RunGameProgram(int(args.size()) - 1, args.data(), {GuncalMain, StopFromHost, PrintUsage});
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/program_run.h"
 
@@ -31,12 +32,22 @@ TEST(ProgramConventions, EveryProgramPrintsItsVersionAndHelpAndRefusesBadUsageWi
     }
 }
 
-TEST(ProgramConventions, GuncalHelpListsItsCommandsAndOwnOption) {
+TEST(ProgramConventions, HelpListsTheProgramsOwnCommandsAndOptionsBeforeTheHosts) {
     TempDir dir;
-    CommandResult help = RunTool(dir, "guncal --help");
-    for (const char* item : {"  gun ", "  board ", "  report ", "report serial", "--auto",
-                             "--headless"})
-        EXPECT_NE(help.out.find(item), std::string::npos) << item;
+    const struct {
+        const char* program;
+        std::vector<std::string> items;
+    } kCases[] = {
+        {"guncal", {"  gun ", "  board ", "  report ", "report serial", "--auto", "--headless"}},
+        {"game1", {"[game options]", "-f<fname>", "-r\tShow Rectangles", "--headless"}},
+        {"game1b", {"-b<fname>", "--record"}},
+        {"game2", {"takes no arguments of its own", "--headless"}},
+    };
+    for (const auto& c : kCases) {
+        CommandResult help = RunTool(dir, std::string(c.program) + " --help");
+        for (const std::string& item : c.items)
+            EXPECT_NE(help.out.find(item), std::string::npos) << c.program << ": " << item;
+    }
 }
 
 TEST(ProgramConventions, OptionValuesMayFollowAnEqualsSign) {
