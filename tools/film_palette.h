@@ -10,7 +10,6 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <unordered_map>
 
 #include "tools/film_frames.h"

@@ -2,7 +2,6 @@
 // count and rate included), as the card plays it: 8-bit unsigned mono at 8000 or 11000 Hz.
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 

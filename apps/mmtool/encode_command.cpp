@@ -62,7 +62,7 @@ public:
     void Show(const char* stage, size_t done, size_t expected) {
         if (!shown_) return;
         auto now = std::chrono::steady_clock::now();
-        if (done > 1 && now - last_ < std::chrono::milliseconds(200)) return;
+        if (done > 1 && done != expected && now - last_ < std::chrono::milliseconds(200)) return;
         if (stage != stage_) {
             stage_ = stage;
             start_ = now;
