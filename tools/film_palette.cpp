@@ -33,13 +33,14 @@ struct PaletteChooser::Quantizer {
     }
 };
 
-PaletteChooser::PaletteChooser(PaletteChoice choice, int width, int height)
+PaletteChooser::PaletteChooser(PaletteChoice choice, bool literalsOnly, int width, int height)
     : choice_(choice), width_(width), height_(height), quantizer_(std::make_unique<Quantizer>()) {
     if (!quantizer_->attr) throw std::bad_alloc();
     // The quantizer's worker threads would spin between its short parallel steps and take
     // the processor from the decoding; one thread does the work sooner here.
     omp_set_num_threads(1);
-    int colours = choice == PaletteChoice::kGame ? kEntries - kFirstFilmEntry : kMostReducedColours;
+    int colours = choice == PaletteChoice::kGame || literalsOnly ? kEntries - kFirstFilmEntry
+                                                                 : kMostReducedColours;
     Check(liq_set_max_colors(quantizer_->attr, colours), "colour count");
     quantizer_->histogram = liq_histogram_create(quantizer_->attr);
     if (!quantizer_->histogram) throw std::bad_alloc();

@@ -31,7 +31,9 @@ struct FilmPalette {
 
 class PaletteChooser {
 public:
-    PaletteChooser(PaletteChoice choice, int width, int height);
+    // `literalsOnly`: every reduced colour in the entries from 128 up, for the run-length
+    // layouts, which can write a lone pixel only there.
+    PaletteChooser(PaletteChoice choice, bool literalsOnly, int width, int height);
     ~PaletteChooser();
     PaletteChooser(const PaletteChooser&) = delete;
     PaletteChooser& operator=(const PaletteChooser&) = delete;

@@ -190,7 +190,9 @@ int RunEncode(const CommandLine& line) {
     const int width = frames->width() * scale.x, height = frames->height() * scale.y;
 
     // First pass: the colours of every frame choose the palette.
-    PaletteChooser chooser(choice, frames->width(), frames->height());
+    const bool runLength = layout == FrameLayout::kRuns || layout == FrameLayout::kRunsWide ||
+                           layout == FrameLayout::kRunsDouble;
+    PaletteChooser chooser(choice, runLength, frames->width(), frames->height());
     FilmFrame frame;
     for (size_t n = 1; frames->Next(frame); ++n) {
         chooser.Add(frame);

@@ -172,20 +172,21 @@ TEST(FilmInput, NaturalPicturesEncodeInEveryLayoutTheToolHalvesThemForTheDoubled
                               "-frames:v 12 -c:v mpeg4 -q:v 3 " + dir.File("natural.mkv"));
     ASSERT_EQ(made.status, 0) << made.err;
     for (const char* layout : {"raw", "runs", "runs-wide", "runs-double", "masks", "masks-wide",
-                               "masks-double", "auto"}) {
-        std::string movie = dir.File(std::string(layout) + ".mm");
-        Outcome encode = Mmtool(dir, std::string("encode -q --rate 10 --layout ") + layout +
-                                         " -o " + movie + " " + dir.File("natural.mkv"));
-        ASSERT_EQ(encode.status, 0) << layout << ": " << encode.err;
-        Outcome render = Mmtool(dir, "render " + movie + " --format png -o " +
-                                         dir.File(std::string("out-") + layout));
-        ASSERT_EQ(render.status, 0) << layout << ": " << render.err;
-        // 12 frames at 25 a second shown at 10 a second: 5 frames.
-        EXPECT_TRUE(std::filesystem::exists(dir.File(std::string("out-") + layout + "/00005.png")))
-            << layout;
-        EXPECT_FALSE(std::filesystem::exists(dir.File(std::string("out-") + layout + "/00006.png")))
-            << layout;
-    }
+                               "masks-double", "auto"})
+        for (const char* palette : {"game", "full"}) {
+            const std::string name = std::string(layout) + "-" + palette;
+            std::string movie = dir.File(name + ".mm");
+            Outcome encode = Mmtool(dir, std::string("encode -q --rate 10 --layout ") + layout +
+                                             " --palette " + palette + " -o " + movie + " " +
+                                             dir.File("natural.mkv"));
+            ASSERT_EQ(encode.status, 0) << name << ": " << encode.err;
+            Outcome render =
+                Mmtool(dir, "render " + movie + " --format png -o " + dir.File("out-" + name));
+            ASSERT_EQ(render.status, 0) << name << ": " << render.err;
+            // 12 frames at 25 a second shown at 10 a second: 5 frames.
+            EXPECT_TRUE(std::filesystem::exists(dir.File("out-" + name + "/00005.png"))) << name;
+            EXPECT_FALSE(std::filesystem::exists(dir.File("out-" + name + "/00006.png"))) << name;
+        }
 }
 
 TEST(FilmInput, FullPaletteKeepsEveryColourOfASmallFilmAtItsOwnSize) {
