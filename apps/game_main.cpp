@@ -2,7 +2,8 @@
 // game it plays is the one it is linked with.
 #include "host/game_program.h"
 #include "shell/main_sequence.h"
+#include "shell/options.h"
 
 int main(int argc, char** argv) {
-    return host::RunGameProgram(argc, argv, {ProgramMain, ExitFromHost});
+    return host::RunGameProgram(argc, argv, {ProgramMain, ExitFromHost, PrintProgramUsage});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "host/frame_png.h"
 
@@ -19,8 +20,41 @@ bool FramesLookAlike(const machine::VgaFrame& a, const machine::VgaFrame& b) {
     return true;
 }
 
+std::string MakeRecordFolder(const std::string& name) {
+    if (name.empty()) return "";
+    std::string dir = name;
+    if (VideoFileWriter::IsVideoName(name)) {
+        dir = std::filesystem::path(name).parent_path().string();
+        if (dir.empty()) return "";
+    }
+    std::error_code error;
+    if (std::filesystem::is_directory(dir, error)) return "";
+    std::filesystem::create_directories(dir, error);
+    return error ? "cannot be made (" + error.message() + ")" : "";
+}
+
 FrameRecorder::FrameRecorder(std::string dir, std::string program)
     : dir_(std::move(dir)), program_(std::move(program)) {}
+
+std::string FrameRecorder::Open() {
+    if (!VideoFileWriter::IsVideoName(dir_)) return "";
+    video_ = std::make_unique<VideoFileWriter>();
+    std::string notes;
+    std::string error = video_->Open(dir_, &notes);
+    if (!notes.empty()) std::fprintf(stderr, "%s: --record %s: %s\n", program_.c_str(), dir_.c_str(), notes.c_str());
+    return error;
+}
+
+void FrameRecorder::Stop(const std::string& error) {
+    std::fprintf(stderr, "%s: --record: %s; recording stopped\n", program_.c_str(),
+                 error.c_str());
+    failed_ = true;
+}
+
+void FrameRecorder::Finish() {
+    if (!video_ || failed_) return;
+    if (std::string error = video_->Close(); !error.empty()) Stop(dir_ + ": " + error);
+}
 
 std::string FrameRecorder::FileName(machine::Nanoseconds at) {
     char name[32];
@@ -34,10 +68,10 @@ bool FrameRecorder::LooksLikeLast(const machine::VgaFrame& frame) const {
 
 void FrameRecorder::Present(const machine::VgaFrame& frame, machine::Nanoseconds at) {
     if (failed_ || LooksLikeLast(frame)) return;
-    if (std::string error = WriteFramePng(dir_ + "/" + FileName(at), frame); !error.empty()) {
-        std::fprintf(stderr, "%s: --record: %s; recording stopped\n", program_.c_str(),
-                     error.c_str());
-        failed_ = true;
+    std::string error = video_ ? video_->Frame(frame, at)
+                               : WriteFramePng(dir_ + "/" + FileName(at), frame);
+    if (!error.empty()) {
+        Stop(video_ ? dir_ + ": " + error : error);
         return;
     }
     last_ = frame;

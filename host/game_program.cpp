@@ -30,6 +30,7 @@ namespace {
 std::FILE* gTraceFile = nullptr;
 std::FILE* gCom1File = nullptr;  // --com1: what the game sends to the first serial port
 WavWriter* gAudioOut = nullptr;
+FrameRecorder* gRecorder = nullptr;  // --record; kept to the end of the process
 
 // Runs after the game's own exit handlers (it is registered before the game starts), so
 // the trace holds everything up to the last event of the way out.
@@ -53,6 +54,19 @@ std::string OpenAudioOut(const std::string& name) {
     return error.empty() ? "" : "--audio-out " + name + ": " + error;
 }
 
+// After the game's exit handlers, whose last frames and sound belong in the recording.
+void FinishRecording() { gRecorder->Finish(); }
+
+// Gives what went wrong, or "".
+std::string OpenRecording(const std::string& name, const char* program) {
+    if (name.empty()) return "";
+    if (std::string error = MakeRecordFolder(name); !error.empty())
+        return "--record " + name + ": " + error;
+    gRecorder = new FrameRecorder(name, program);
+    std::string error = gRecorder->Open();
+    return error.empty() ? "" : "--record " + name + ": " + error;
+}
+
 machine::SoundBlasterConfig SoundCard(const HostOptions& options) {
     machine::SoundBlasterConfig card;
     card.present = options.soundCard.present;
@@ -71,8 +85,12 @@ int Refuse(const char* program, const std::string& message) {
     return kBadHostUsage;
 }
 
-void PrintUsage(const char* program) {
-    std::printf("Usage: %s [host options] [game arguments]\n\nHost options:\n", program);
+void PrintUsage(const char* program, const GameEntry& game) {
+    if (game.printUsage)
+        game.printUsage(program);
+    else
+        std::printf("Usage: %s [host options]\n", program);
+    std::printf("\nHost options:\n");
     PrintHostOptions(stdout);
 }
 
@@ -139,7 +157,7 @@ std::string OpenCom1(const std::string& name) {
 void CloseCom1() { std::fclose(gCom1File); }
 
 void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
-                  const GameEntry& game, const FrontEnd& front, const char* program) {
+                  const GameEntry& game, const FrontEnd& front) {
     machine::StandardPcConfig config;
     config.machine.timeMode = options.speed;
     config.machine.freeConventionalKb = options.memKb;
@@ -147,11 +165,11 @@ void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
     config.machine.sound = BothSinks(gAudioOut, front.sink);
     config.soundBlaster = SoundCard(options);
     if (gCom1File) config.com1.sink = [](uint8_t byte) { std::fputc(byte, gCom1File); };
+    if (gRecorder) config.machine.sound = BothSinks(config.machine.sound, gRecorder->soundSink());
     machine::Machine& pc = machine::BuildStandardPc(config);
     for (const MountOption& mount : options.mounts) pc.dos().Mount(mount.drive, mount.dir);
     if (options.seed) pc.dos().SetTimeOfDay(*options.seed);
-    FrameRecorder* recorder =
-        options.recordDir.empty() ? nullptr : new FrameRecorder(options.recordDir, program);
+    FrameRecorder* recorder = gRecorder;
     pc.SetHost(&front.attach(pc, recorder));
     pc.AddTimedDevice(&pc.Own<ScriptPlayer>(pc, std::move(events)));
     pc.SetQuitHandler(game.exitFromHost);
@@ -159,6 +177,7 @@ void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
     std::atexit(CloseTrace);
     if (gAudioOut) std::atexit(CloseAudioOut);
     if (gCom1File) std::atexit(CloseCom1);
+    if (gRecorder) std::atexit(FinishRecording);
     CatchInterruptKey();
 }
 
@@ -171,7 +190,11 @@ int RunGameProgram(int argc, char** argv, const GameEntry& game) {
     line = ParseCommandLine(argc, argv);
     if (!line.error.empty()) return Refuse(program, line.error);
     if (line.options.help) {
-        PrintUsage(program);
+        PrintUsage(program, game);
+        return 0;
+    }
+    if (line.options.version) {
+        std::printf("%s %s\n", program, DUSK_VERSION);
         return 0;
     }
     InputScript script = LoadEvents(line.options);
@@ -182,11 +205,13 @@ int RunGameProgram(int argc, char** argv, const GameEntry& game) {
         return Refuse(program, error);
     if (std::string error = OpenCom1(line.options.com1File); !error.empty())
         return Refuse(program, error);
+    if (std::string error = OpenRecording(line.options.record, program); !error.empty())
+        return Refuse(program, error);
 
     FrontEnd front;
     if (std::string error = OpenFrontEnd(line.options, program, &front); !error.empty())
         return Refuse(program, error);
-    StartMachine(line.options, std::move(script.events), game, front, program);
+    StartMachine(line.options, std::move(script.events), game, front);
     return game.programMain(int(line.gameArgs.size()) - 1, line.gameArgs.data());
 }
 

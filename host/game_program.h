@@ -10,6 +10,9 @@ struct GameEntry {
     // Ends the game as its menu's exit does; the host calls it when the player quits from
     // outside the game (window closed, Ctrl+C, --until, a script's quit).
     void (*exitFromHost)();
+    // Prints the program's usage line and its own commands and options to standard output,
+    // for --help before the host's options; null for the usual "[host options]" line.
+    void (*printUsage)(const char* programName) = nullptr;
 };
 
 // Exit status of a bad host option or input script; nothing has been started then.

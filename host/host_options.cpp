@@ -131,8 +131,9 @@ std::string SetVolume(HostOptions& options, const char* value) {
 }
 
 std::string SetRecord(HostOptions& options, const char* value) {
-    options.recordDir = value;
-    return NeedDirectory(options.recordDir);
+    if (!*value) return "expected a folder, or a video file such as play.mkv";
+    options.record = value;
+    return "";
 }
 
 std::string SetSeed(HostOptions& options, const char* value) {
@@ -153,6 +154,8 @@ struct OptionRow {
 const OptionRow kOptionTable[] = {
     {"--help", nullptr, "print these options and stop",
      [](HostOptions& o, const char*) { o.help = true; return std::string(); }},
+    {"--version", nullptr, "print the version and stop",
+     [](HostOptions& o, const char*) { o.version = true; return std::string(); }},
     {"--dir", "DIR", "game directory: the program's current directory and every drive",
      [](HostOptions& o, const char* v) { o.dir = v; return NeedDirectory(o.dir); }},
     {"--headless", nullptr, "no window and no sound device",
@@ -182,7 +185,9 @@ const OptionRow kOptionTable[] = {
     {"--volume", "0..100", "sound volume in per cent (default 100)", SetVolume},
     {"--mute", nullptr, "no sound",
      [](HostOptions& o, const char*) { o.mute = true; return std::string(); }},
-    {"--record", "DIR", "write a PNG of every new frame to DIR, named by its time in ms",
+    {"--record", "DIR|FILE.mkv",
+     "a PNG of every new frame in DIR (made when missing), named by its time in ms; or the "
+     "frames and sound as one video file",
      SetRecord},
     {"--seed", "N", "start the emulated clock at N seconds since 1970 (repeatable draws)",
      SetSeed},
@@ -207,22 +212,27 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             line.gameArgs.push_back(argv[i]);
             continue;
         }
-        const OptionRow* row = FindOption(arg);
-        if (!row) {
-            line.error = std::string("unknown option ") + arg + " (see --help)";
+        // "--name=value" as well as "--name value".
+        const char* equals = std::strchr(arg, '=');
+        const std::string name = equals ? std::string(arg, equals) : std::string(arg);
+        const OptionRow* row = FindOption(name.c_str());
+        if (!row || (equals && !row->valueName)) {
+            line.error = "unknown option " + std::string(arg) + " (see --help)";
             return line;
         }
         const char* value = "";
-        if (row->valueName) {
+        if (equals) {
+            value = equals + 1;
+        } else if (row->valueName) {
             // A following host option is not taken for a forgotten value.
             if (i + 1 >= argc || IsHostOption(argv[i + 1])) {
-                line.error = std::string(arg) + " needs a value: " + row->valueName;
+                line.error = name + " needs a value: " + row->valueName;
                 return line;
             }
             value = argv[++i];
         }
         if (std::string expected = row->apply(line.options, value); !expected.empty()) {
-            line.error = std::string(arg) + " " + value + ": " + expected;
+            line.error = name + " " + value + ": " + expected;
             return line;
         }
     }

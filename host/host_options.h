@@ -37,6 +37,7 @@ constexpr uint32_t kMaxBorder = 200;
 
 struct HostOptions {
     bool help = false;
+    bool version = false;
     std::string dir = ".";  // the game directory: current directory and default mount
     bool headless = false;
     machine::TimeMode speed = machine::TimeMode::kReal;
@@ -56,7 +57,7 @@ struct HostOptions {
     // The sound device.
     uint32_t volume = 100;  // per cent
     bool mute = false;
-    std::string recordDir;  // a PNG of every new frame goes here
+    std::string record;  // a folder for a PNG of every new frame, or a video file
     // The emulated time of day at start, in seconds since 1970: the game seeds its random
     // draws from it, so a fast run with the same seed and input repeats exactly.
     std::optional<uint32_t> seed;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/quiet_stderr.h"
+
 namespace host {
 
 namespace {
@@ -16,6 +18,7 @@ constexpr int kCushionMs = 12, kMaxQueuedMs = 35;
 }  // namespace
 
 std::unique_ptr<SdlSound> SdlSound::Open(uint32_t volume, std::string* error) {
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         *error = SDL_GetError();
         return nullptr;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/frame_recorder.h"
+#include "host/quiet_stderr.h"
 
 namespace host {
 
@@ -31,7 +32,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const HostOptions& options, const std
     // The picture is composed here; the X server's shared memory shows it at less cost than
     // a renderer would (and the window is not made again for one).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (QuietStderr quiet; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *error = std::string("cannot open the display: ") + SDL_GetError();
         return nullptr;
     }

@@ -4,7 +4,8 @@
 
 DUSK_PACKAGES=(build-essential cmake pkg-config libgtest-dev libgmock-dev
                libbenchmark-dev libpng-dev libsdl2-dev libimagequant-dev xvfb xauth
-               xdotool)
+               libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
+               xdotool ffmpeg)
 
 dusk_install_missing() {
     local missing=()

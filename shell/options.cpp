@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "input/input_device.h"
+#include "rules/game_definition.h"
 #include "shell/fatal.h"
 #include "shell/settings.h"
 #include "shell/shutdown.h"
@@ -87,6 +88,18 @@ void ApplyOption(const char* argument, const char* programName) {
     }
 }
 }  // namespace
+
+void PrintProgramUsage(const char* programName) {
+    if (!kGameTexts.readsCommandLine) {
+        std::printf("Usage: %s [host options]   (the game takes no arguments of its own)\n",
+                    programName);
+        return;
+    }
+    std::printf("Usage: %s [host options] [game options]\n\nGame options (\"-^\" prints them "
+                "too):\n",
+                programName);
+    for (const char* line : kUsageLines) std::fputs(line, stdout);
+}
 
 void ReadOptions(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {

@@ -5,7 +5,7 @@
 
 #include "tools/asset_encoder.h"
 #include "tools/png_image.h"
-#include "tools/wav_sound.h"
+#include "tools/sound_reader.h"
 
 namespace {
 
@@ -96,9 +96,12 @@ void MakeBackground(const std::string& png, const std::string& outPath, PaletteR
     WriteFileBytes(outPath, Checked(png, [&] { return EncodeBackground(part, picture); }));
 }
 
-void MakeSound(const std::string& wav, const std::string& outPath) {
-    WavSound sound = ReadWav(wav);
-    WriteFileBytes(outPath, Checked(wav, [&] { return EncodeSound(sound.samples); }));
+void MakeSound(const std::string& sound, const std::string& outPath, uint32_t rate) {
+    SoundFileReader reader(sound, rate);
+    // One sample more than a sound effect holds is enough to know it is too long.
+    Bytes samples(kAssetFileLimit + 1);
+    samples.resize(reader.Read(samples.data(), samples.size()));
+    WriteFileBytes(outPath, Checked(sound, [&] { return EncodeSound(samples); }));
 }
 
 void ShowAni(const std::string& aniPath, const std::string& outPrefix) {

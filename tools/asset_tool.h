@@ -2,6 +2,7 @@
 // "backgrnd.vga" and ".8b" files, and back to PNG and WAV for inspection. Each throws
 // std::runtime_error naming the file and saying what does not fit.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,8 @@ void MakeAni(const std::vector<std::string>& framePngs, const std::string& outPa
              PaletteRange palette, int transparent);
 // An indexed PNG of at most 320 x 200 pixels.
 void MakeBackground(const std::string& png, const std::string& outPath, PaletteRange palette);
-// An 8-bit unsigned mono WAV file.
-void MakeSound(const std::string& wav, const std::string& outPath);
+// Any sound file, as 8-bit unsigned mono at `rate` (the film sound's, 8000 or 11000 Hz).
+void MakeSound(const std::string& sound, const std::string& outPath, uint32_t rate);
 
 // One PNG per frame, "<prefix>NN.png", in the file's palette over grey for the rest.
 void ShowAni(const std::string& aniPath, const std::string& outPrefix);

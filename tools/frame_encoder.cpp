@@ -60,6 +60,11 @@ EncodedFrame EncodeIn(const LayoutEntry& entry, const uint8_t* pixels, const uin
 
 const char* FrameLayoutName(FrameLayout layout) { return EntryOf(layout).name; }
 
+CellScale LayoutCellScale(FrameLayout layout) {
+    const LayoutEntry& entry = EntryOf(layout);
+    return {entry.scaleX, entry.scaleY};
+}
+
 std::optional<FrameLayout> FrameLayoutByName(std::string_view name) {
     for (const LayoutEntry& entry : kLayouts)
         if (name == entry.name) return entry.layout;
@@ -73,6 +78,17 @@ std::string FrameLayoutNames() {
         names += entry.name;
     }
     return names;
+}
+
+std::vector<uint8_t> ExpandCells(const std::vector<uint8_t>& cells, int width, int height,
+                                 CellScale scale) {
+    if (scale.x == 1 && scale.y == 1) return cells;
+    const int columns = width / scale.x;
+    std::vector<uint8_t> pixels(size_t(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels[size_t(y) * width + x] = cells[size_t(y / scale.y) * columns + x / scale.x];
+    return pixels;
 }
 
 EncodedFrame EncodeFrame(FrameLayout layout, const uint8_t* pixels, const uint8_t* previous,

@@ -40,6 +40,18 @@ std::optional<FrameLayout> FrameLayoutByName(std::string_view name);
 // The names above, separated by ", ", for usage texts.
 std::string FrameLayoutNames();
 
+// How many screen pixels across and down one pixel of the layout's pictures covers: the wide
+// layouts draw each pixel twice across, the double layouts also twice down.
+struct CellScale {
+    int x = 1;
+    int y = 1;
+};
+CellScale LayoutCellScale(FrameLayout layout);
+// A picture of the layout's pixels (`width` / scale.x x `height` / scale.y) as the screen
+// shows it: each pixel repeated over its block.
+std::vector<uint8_t> ExpandCells(const std::vector<uint8_t>& cells, int width, int height,
+                                 CellScale scale);
+
 // `pixels` and `previous` are width x height bytes, row after row; `previous` is the picture
 // the frame is drawn over, or null for a frame that must not depend on it (the first).
 // The wide layouts need pixel pairs (an even width, each even column repeated in the next);

@@ -1,12 +1,61 @@
-// Makes a movie stream from indexed frames, their palette and optional sound.
+// Makes a movie stream from indexed frames, their palette and optional sound, a frame at a
+// time: the chunks go out as they are made, so a film of any length takes a few frames of
+// memory.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "tools/film_palette.h"
 #include "tools/frame_encoder.h"
 #include "tools/movie_writer.h"
+#include "tools/sound_reader.h"
 #include "tools/wav_sound.h"
+
+// Frame rates the games can play, in whole frames a second.
+constexpr unsigned kSlowestRate = 1;
+constexpr unsigned kFastestRate = 30;
+
+// The rate code for "N", "N.5" or "N+A/B" frames per second, from 1 to 30; nullopt when the
+// text is none of these.
+std::optional<uint16_t> ParseRateCode(const std::string& text);
+// The rate code's frames per second x 256, as the player derives it.
+uint32_t RateOf(uint16_t rateCode);
+
+class MovieEncoder {
+public:
+    using ChunkWriter = std::function<void(const Bytes& chunk)>;
+
+    // Frames are `width` x `height` pixels. The palette chunk goes out at once. Throws
+    // std::invalid_argument with a message for the user when the film cannot play.
+    MovieEncoder(int width, int height, uint16_t rateCode, FrameLayout layout,
+                 const FilmPalette& palette, SoundSource* sound, ChunkWriter write);
+
+    // The sound due before the frame, then the frame. Throws FrameEncodeError naming the
+    // frame when its layout cannot carry it.
+    void AddFrame(const Bytes& pixels);
+    // The rest of the sound; gives the header chunk, which goes before all the others.
+    Bytes Finish();
+
+    size_t frames() const { return frames_; }
+
+private:
+    void AddSound(size_t samples);
+    void Emit(uint16_t type, const Bytes& data);
+
+    int width_, height_;
+    uint16_t rateCode_;
+    uint32_t rate_;
+    FrameLayout layout_;
+    SoundSource* sound_;
+    uint16_t audioType_ = 0;
+    ChunkWriter write_;
+    std::vector<uint16_t> types_;
+    Bytes previous_;  // the screen pixels of the frame before
+    size_t frames_ = 0;
+};
 
 struct FrameSequence {
     int width = 0;
@@ -21,9 +70,6 @@ struct EncodeOptions {
     bool partialPalette = false;  // a palette chunk of the used entries only, else all 256
 };
 
-// The rate code for "N", "N.5" or "N+A/B" frames per second; nullopt when the text is none.
-std::optional<uint16_t> ParseRateCode(const std::string& text);
-
-// Throws FrameEncodeError or std::invalid_argument with a message for the user.
+// The whole stream at once, for frames already in memory. Throws as MovieEncoder does.
 Bytes EncodeMovie(const FrameSequence& sequence, const EncodeOptions& options,
                   const WavSound* sound);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-using Bytes = std::vector<uint8_t>;
+#include "tools/file_bytes.h"
 
 struct MovieHeaderFields {
     uint16_t frameCount = 0;
@@ -40,8 +40,3 @@ Bytes BuildLibrary(const std::vector<LibraryMovie>& movies);
 // one table entry per directory entry, the terminating one included. Throws
 // std::invalid_argument when a buffered part would not fit its 16-bit length.
 Bytes BuildBufferFile(const std::vector<LibraryMovie>& movies, uint32_t bytes);
-
-// Throws std::runtime_error naming the file when it cannot be written whole.
-void WriteFileBytes(const std::string& path, const Bytes& bytes);
-// Throws std::runtime_error naming the file when it cannot be read.
-Bytes ReadFileBytes(const std::string& path);

@@ -2,15 +2,12 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
+#include <cstring>
 #include <stdexcept>
 
-namespace {
+#include "tools/file_bytes.h"
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
+namespace {
 
 [[noreturn]] void Fail(const std::string& path, const std::string& why) {
     throw std::runtime_error(path + ": " + why);
@@ -23,14 +20,41 @@ void OnPngError(png_structp png, png_const_charp message) {
 
 void OnPngWarning(png_structp, png_const_charp) {}
 
+uint32_t BigEndianAt(const uint8_t* bytes) {
+    return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
+}
+
+// The signature and the IHDR chunk's size fields, checked before libpng allocates anything
+// for the picture: a header of a few bytes can claim gigabytes.
+void CheckHeader(const std::string& path, const Bytes& file) {
+    if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0) Fail(path, "is not a PNG file");
+    if (file.size() < 24 || std::memcmp(file.data() + 12, "IHDR", 4) != 0)
+        Fail(path, "is not a readable PNG file (no image header)");
+    uint32_t width = BigEndianAt(file.data() + 16), height = BigEndianAt(file.data() + 20);
+    if (width == 0 || height == 0 || width > kMaxPngSide || height > kMaxPngSide)
+        Fail(path, "is " + std::to_string(width) + " x " + std::to_string(height) +
+                       " pixels; the tools take pictures of at most " +
+                       std::to_string(kMaxPngSide) + " x " + std::to_string(kMaxPngSide));
+}
+
+struct MemoryReader {
+    const Bytes& bytes;
+    size_t at = 0;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
+    auto* reader = static_cast<MemoryReader*>(png_get_io_ptr(png));
+    if (count > reader->bytes.size() - reader->at) png_error(png, "the file ends early");
+    std::memcpy(out, reader->bytes.data() + reader->at, count);
+    reader->at += count;
+}
+
 }  // namespace
 
 PngImage ReadPng(const std::string& path) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) Fail(path, "cannot be opened");
-    uint8_t signature[8];
-    if (std::fread(signature, 1, 8, file.get()) != 8 || png_sig_cmp(signature, 0, 8) != 0)
-        Fail(path, "is not a PNG file");
+    const Bytes file = ReadFileBytes(path, EmptyFile::kRefused);
+    const std::string name = ShownName(path, false);
+    CheckHeader(name, file);
 
     std::string error;
     png_structp png =
@@ -38,16 +62,16 @@ PngImage ReadPng(const std::string& path) {
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        Fail(path, "out of memory");
+        Fail(name, "out of memory");
     }
     PngImage image;
     std::vector<png_bytep> rows;
+    MemoryReader reader{file};
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
-        Fail(path, "is not a readable PNG file (" + error + ")");
+        Fail(name, "is not a readable PNG file (" + error + ")");
     }
-    png_init_io(png, file.get());
-    png_set_sig_bytes(png, 8);
+    png_set_read_fn(png, &reader, ReadFromMemory);
     png_read_info(png, info);
     image.width = int(png_get_image_width(png, info));
     image.height = int(png_get_image_height(png, info));

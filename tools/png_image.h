@@ -13,7 +13,12 @@ struct PngImage {
     std::vector<uint8_t> palette;  // indexed only: 3 bytes an entry, 8-bit
 };
 
-// Throws std::runtime_error naming the file when it cannot be read as a PNG.
+// The largest width and height the tools read: more than any screen of the games takes, and
+// small enough that a picture's pixels always fit in memory.
+constexpr uint32_t kMaxPngSide = 4096;
+
+// Throws std::runtime_error naming the file when it cannot be read as a PNG, or when its
+// header claims a picture larger than kMaxPngSide either way (before anything is allocated).
 PngImage ReadPng(const std::string& path);
 // `rgb` is width x height x 3 bytes. Throws std::runtime_error naming the file.
 void WritePngRgb(const std::string& path, const uint8_t* rgb, int width, int height);

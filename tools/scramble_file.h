@@ -9,7 +9,8 @@ struct ScrambleOptions {
     bool keepFirstLine = false;
 };
 
-// Writes `out` from `in`, every byte but CR and LF through the substitution. Refuses to
-// write over the input. Returns false with a message naming the file on any failure.
+// Writes `out` from `in` ("-": standard input or output), every byte but CR and LF through
+// the substitution. Refuses to write over the input. Returns false with a message naming the
+// file on any failure.
 bool ScrambleFile(const std::string& in, const std::string& out, const ScrambleOptions& options,
                   std::string* error);

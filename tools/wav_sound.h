@@ -1,7 +1,6 @@
-// WAV files of film sound: 8-bit unsigned mono PCM at 8000 or 11000 Hz.
+// Film sound held in memory: 8-bit unsigned mono at 8000 or 11000 Hz.
 #pragma once
 #include <cstdint>
-#include <string>
 #include <vector>
 
 struct WavSound {
@@ -9,7 +8,6 @@ struct WavSound {
     std::vector<uint8_t> samples;
 };
 
-// Throws std::runtime_error naming the file and what is wrong with it.
-WavSound ReadWav(const std::string& path);
-// The audio chunk type that plays sound at this rate: 21 for 8000 Hz, 22 for 11000 Hz.
+// The audio chunk type that plays sound at this rate: 21 for 8000 Hz, 22 for 11000 Hz; 0 for
+// a rate the card does not play film sound at.
 uint16_t AudioChunkType(uint32_t sampleRate);

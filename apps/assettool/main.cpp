@@ -1,127 +1,128 @@
 // assettool: makes the game's pictures and sounds from PNG and WAV files, and turns them
 // back into PNG and WAV for a look.
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <exception>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tools/asset_tool.h"
+#include "tools/command_line.h"
 
 namespace {
 
-const char kUsage[] =
-    "usage: assettool COMMAND ARGUMENTS\n"
-    "  ani OUT.ani FRAME.png...  [--palette FIRST,COUNT] [--transparent INDEX]\n"
-    "      an animation of up to 50 indexed PNG frames; pixels of the transparent index\n"
-    "      (default 0) are left out; the palette part is the frames' entries FIRST to\n"
-    "      FIRST + COUNT - 1 (default none)\n"
-    "  vga OUT.vga PICTURE.png  [--palette FIRST,COUNT]\n"
-    "      the background, an indexed PNG of at most 320 x 200 (default palette 16,240)\n"
-    "  sound OUT.8b SOUND.wav\n"
-    "      a sound effect from an 8-bit mono WAV file, shorter than 64 KiB\n"
-    "  show-ani IN.ani PREFIX    one PNG per frame: PREFIX00.png, PREFIX01.png, ...\n"
-    "  show-vga IN.vga OUT.png\n"
-    "  show-sound IN.8b OUT.wav  [--rate HZ]  (default 11000)\n";
+using Args = std::vector<std::string>;
 
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// Positionals and the values of the given options.
-struct Arguments {
-    std::vector<std::string> positionals;
-    std::string palette, transparent, rate;
-};
-
-Arguments Parse(int argc, char** argv) {
-    Arguments args;
-    for (int i = 2; i < argc; ++i) {
-        std::string arg = argv[i];
-        std::string* value = arg == "--palette"       ? &args.palette
-                             : arg == "--transparent" ? &args.transparent
-                             : arg == "--rate"        ? &args.rate
-                                                      : nullptr;
-        if (!value && arg.rfind("--", 0) == 0) throw UsageError("unknown option " + arg);
-        if (!value) {
-            args.positionals.push_back(arg);
-            continue;
-        }
-        if (i + 1 >= argc) throw UsageError(arg + " needs a value");
-        *value = argv[++i];
-    }
-    return args;
-}
-
-long Number(const std::string& option, const std::string& text, long low, long high) {
-    char* end = nullptr;
-    long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < low || value > high)
-        throw UsageError(option + " takes a number from " + std::to_string(low) + " to " +
-                         std::to_string(high) + ", not \"" + text + "\"");
-    return value;
-}
-
-PaletteRange ParsePalette(const std::string& text, PaletteRange fallback) {
-    if (text.empty()) return fallback;
-    size_t comma = text.find(',');
+PaletteRange ParsePalette(const CommandLine& line, PaletteRange fallback) {
+    std::optional<std::string> text = line.Value("palette");
+    if (!text) return fallback;
+    size_t comma = text->find(',');
     if (comma == std::string::npos) throw UsageError("--palette takes FIRST,COUNT");
-    return {int(Number("--palette", text.substr(0, comma), 0, 255)),
-            int(Number("--palette", text.substr(comma + 1), 0, 255))};
+    return {int(ParseNumber("palette", text->substr(0, comma), 0, 255)),
+            int(ParseNumber("palette", text->substr(comma + 1), 0, 255))};
 }
 
-void Need(const Arguments& args, size_t least, size_t most) {
-    if (args.positionals.size() < least || args.positionals.size() > most)
-        throw UsageError("wrong number of arguments");
+// The positionals, checked for their count; the first `outputs` of them are written.
+const Args& Files(const CommandLine& line, size_t least, size_t most) {
+    const Args& p = line.positionals();
+    if (p.size() < least || p.size() > most)
+        throw UsageError(p.size() < least ? "too few files given" : "too many files given");
+    return p;
 }
 
-int Run(const std::string& command, const Arguments& a) {
-    const auto& p = a.positionals;
-    if (command == "ani") {
-        Need(a, 2, 1000);
-        int transparent =
-            a.transparent.empty() ? 0 : int(Number("--transparent", a.transparent, 0, 255));
-        MakeAni({p.begin() + 1, p.end()}, p[0], ParsePalette(a.palette, {}), transparent);
-    } else if (command == "vga") {
-        Need(a, 2, 2);
-        MakeBackground(p[1], p[0], ParsePalette(a.palette, {16, 240}));
-    } else if (command == "sound") {
-        Need(a, 2, 2);
-        MakeSound(p[1], p[0]);
-    } else if (command == "show-ani") {
-        Need(a, 2, 2);
-        ShowAni(p[0], p[1]);
-    } else if (command == "show-vga") {
-        Need(a, 2, 2);
-        ShowBackground(p[0], p[1]);
-    } else if (command == "show-sound") {
-        Need(a, 2, 2);
-        ShowSound(p[0], p[1], a.rate.empty() ? 11000 : int(Number("--rate", a.rate, 1000, 48000)));
-    } else {
-        throw UsageError("unknown command " + command);
+bool MayWriteFirst(const CommandLine& line) {
+    const Args& p = line.positionals();
+    return MayWrite({p[0]}, Args(p.begin() + 1, p.end()), ExistingOutputPolicy(line));
+}
+
+bool MayWriteLast(const CommandLine& line, const std::string& output) {
+    return MayWrite({output}, {line.positionals()[0]}, ExistingOutputPolicy(line));
+}
+
+int RunAni(const CommandLine& line) {
+    const Args& p = Files(line, 2, 1000);
+    int transparent = 0;
+    if (auto text = line.Value("transparent"))
+        transparent = int(ParseNumber("transparent", *text, 0, 255));
+    if (!MayWriteFirst(line)) return kExitDone;
+    MakeAni({p.begin() + 1, p.end()}, p[0], ParsePalette(line, {}), transparent);
+    return kExitDone;
+}
+
+int RunVga(const CommandLine& line) {
+    const Args& p = Files(line, 2, 2);
+    PaletteRange palette = ParsePalette(line, {16, 240});
+    if (!MayWriteFirst(line)) return kExitDone;
+    MakeBackground(p[1], p[0], palette);
+    return kExitDone;
+}
+
+int RunSound(const CommandLine& line) {
+    const Args& p = Files(line, 2, 2);
+    uint32_t rate = 11000;
+    if (auto text = line.Value("rate")) {
+        rate = uint32_t(ParseNumber("rate", *text, 8000, 11000));
+        if (rate != 8000 && rate != 11000) throw UsageError("--rate " + *text + ": 8000 or 11000 is needed");
     }
-    return 0;
+    if (!MayWriteFirst(line)) return kExitDone;
+    MakeSound(p[1], p[0], rate);
+    return kExitDone;
 }
+
+int RunShowAni(const CommandLine& line) {
+    const Args& p = Files(line, 2, 2);
+    if (!MayWriteLast(line, p[1] + "00.png")) return kExitDone;
+    ShowAni(p[0], p[1]);
+    return kExitDone;
+}
+
+int RunShowVga(const CommandLine& line) {
+    const Args& p = Files(line, 2, 2);
+    if (!MayWriteLast(line, p[1])) return kExitDone;
+    ShowBackground(p[0], p[1]);
+    return kExitDone;
+}
+
+int RunShowSound(const CommandLine& line) {
+    const Args& p = Files(line, 2, 2);
+    int rate = 11000;
+    if (auto text = line.Value("rate")) rate = int(ParseNumber("rate", *text, 1000, 48000));
+    if (!MayWriteLast(line, p[1])) return kExitDone;
+    ShowSound(p[0], p[1], rate);
+    return kExitDone;
+}
+
+const OptionShape kPaletteOption{"palette", 0, "FIRST,COUNT",
+                                 "the palette part: the pictures' entries FIRST to FIRST + COUNT - 1"};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (argc < 2) {
-        std::fputs(kUsage, stderr);
-        return 1;
-    }
-    try {
-        return Run(argv[1], Parse(argc, argv));
-    } catch (const UsageError& e) {
-        std::fprintf(stderr, "assettool %s: %s (see assettool --help)\n", argv[1], e.what());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "assettool %s: %s\n", argv[1], e.what());
-    }
-    return 1;
+    const Tool assettool{
+        "assettool",
+        "makes the game's pictures and sounds from PNG and WAV files, and shows them again",
+        {{"ani", "OUT.ani FRAME.png... [--palette FIRST,COUNT] [--transparent INDEX]",
+          "an animation of up to 50 indexed PNG frames",
+          "Pixels of the transparent index are left out; the palette part is none unless given.\n",
+          {kPaletteOption,
+           {"transparent", 0, "INDEX", "the index left out of the frames; 0"}},
+          true,
+          RunAni},
+         {"vga", "OUT.vga PICTURE.png [--palette FIRST,COUNT]",
+          "the background, from an indexed PNG of at most 320 x 200",
+          "The palette part is entries 16 to 255 unless given.\n",
+          {kPaletteOption},
+          true,
+          RunVga},
+         {"sound", "OUT.8b SOUND [--rate HZ]", "a sound effect from a WAV or any sound file",
+          "The sound is made 8-bit unsigned mono at the film sound's rate; it must be shorter\n"
+          "than 64 KiB then (about 6 seconds at 11000 Hz).\n",
+          {{"rate", 0, "HZ", "8000 or 11000, as the game's film sound; 11000"}},
+          true,
+          RunSound},
+         {"show-ani", "IN.ani PREFIX", "one PNG per frame: PREFIX00.png, PREFIX01.png, ...", "",
+          {}, true, RunShowAni},
+         {"show-vga", "IN.vga OUT.png", "the background as a PNG", "", {}, true, RunShowVga},
+         {"show-sound", "IN.8b OUT.wav [--rate HZ]", "a sound effect as a WAV file", "",
+          {{"rate", 0, "HZ", "the sample rate written in the WAV file; 11000"}},
+          true,
+          RunShowSound}}};
+    return RunTool(assettool, argc, argv);
 }

@@ -28,15 +28,19 @@ constexpr uint8_t kWhite = 15;  // of the mode's default palette
 
 bool autoAim = false;
 
-void Usage() {
-    std::fprintf(stderr,
-                 "Usage: guncal gun|board|report [serial] [--auto] [host options]\n"
-                 "  gun     calibrate the printer-port gun and write GUN.CFG\n"
-                 "  board   calibrate the light-gun board (c then a shot at the middle; q ends)\n"
-                 "          and write lightgun.cal\n"
-                 "  report  print the light-gun board's timing report (serial: to COM1)\n"
-                 "  --auto  aim the emulated gun at each marker itself\n");
-}
+const char kUsage[] =
+    "Usage: guncal gun|board|report [serial] [--auto] [host options]\n"
+    "Commands:\n"
+    "  gun            calibrate the printer-port gun and write GUN.CFG\n"
+    "  board          calibrate the light-gun board (c then a shot at the middle; q ends)\n"
+    "                 and write lightgun.cal\n"
+    "  report         print the light-gun board's timing report on standard output\n"
+    "  report serial  send the timing report to the first serial port (see --com1)\n"
+    "Options:\n"
+    "  --auto         aim the emulated gun at each marker itself\n";
+
+void Usage() { std::fputs(kUsage, stderr); }
+void PrintUsage(const char*) { std::fputs(kUsage, stdout); }
 
 int Fail(const char* message) {
     SetVideoMode(kTextMode, 0);
@@ -151,5 +155,5 @@ int main(int argc, char** argv) {
         args.push_back(argv[i]);
     }
     args.push_back(nullptr);
-    return host::RunGameProgram(int(args.size()) - 1, args.data(), {GuncalMain, StopFromHost});
+    return host::RunGameProgram(int(args.size()) - 1, args.data(), {GuncalMain, StopFromHost, PrintUsage});
 }

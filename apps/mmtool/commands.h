@@ -1,12 +1,10 @@
-// The mmtool commands; each takes the arguments after its name and gives the exit status.
+// The mmtool commands, each with its options, help and work.
 #pragma once
-#include <string>
-#include <vector>
+#include "tools/command_line.h"
 
-using Args = std::vector<std::string>;
-
-int RunEncode(const Args& args);
-int RunLib(const Args& args);
-int RunInfo(const Args& args);
-int RunRender(const Args& args);
-int RunPlay(const Args& args);
+ToolCommand EncodeCommand();
+ToolCommand LibCommand();
+ToolCommand CheckCommand();
+ToolCommand InfoCommand();
+ToolCommand RenderCommand();
+ToolCommand PlayCommand();

@@ -1,26 +1,26 @@
 #include <iostream>
 
-#include "command_line.h"
-#include "commands.h"
+#include "apps/mmtool/commands.h"
 #include "tools/movie_report.h"
 
 namespace {
 
-const char kHelp[] =
-    "usage: mmtool info FILE [--scene NAME]\n"
-    "Prints a movie's header, its derived values (rate, MovieFrameStep, msPerFrame,\n"
-    "framePeriod) and its chunks; for a library, its directory.\n"
-    "  --scene NAME    describe the library's entry NAME (its full name, such as scene28.mm)\n";
+int RunInfo(const CommandLine& line) {
+    if (line.positionals().size() != 1) throw UsageError("one movie or library file is needed");
+    DescribeMovieFile(line.positionals()[0], line.Value("scene"), std::cout);
+    return kExitDone;
+}
 
 }  // namespace
 
-int RunInfo(const Args& args) {
-    CommandLine line(args, {{"help", false}, {"scene", true}});
-    if (line.Has("help")) {
-        std::fputs(kHelp, stdout);
-        return 0;
-    }
-    if (line.positionals().size() != 1) throw UsageError("one movie or library file is needed");
-    DescribeMovieFile(line.positionals()[0], line.Value("scene"), std::cout);
-    return 0;
+ToolCommand InfoCommand() {
+    return {"info",
+            "FILE [--scene NAME]",
+            "prints a movie's header and chunks, or a library's directory",
+            "The header's derived values (rate, MovieFrameStep, msPerFrame, framePeriod) are\n"
+            "printed with it.\n",
+            {{"scene", 0, "NAME",
+              "describe the library's entry NAME (its full name, such as scene28.mm)"}},
+            false,
+            RunInfo};
 }

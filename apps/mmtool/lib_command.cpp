@@ -1,41 +1,65 @@
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 
-#include "command_line.h"
-#include "commands.h"
+#include "apps/mmtool/commands.h"
+#include "tools/movie_check.h"
 #include "tools/movie_writer.h"
 
 namespace {
 
-const char kHelp[] =
-    "usage: mmtool lib --out FILE [--buffer FILE --bytes N] MOVIE.mm...\n"
-    "Makes a library file of the movie files, in the order given, each under its file name\n"
-    "(8.3 form, such as scene28.mm); the directory ends with an empty entry.\n"
-    "  --out FILE      the library file to write\n"
-    "  --buffer FILE   also write the matching buffer file, holding the first N bytes of\n"
-    "                  each stream (at least its header chunk)\n"
-    "  --bytes N       bytes of each stream in the buffer file, 0 to 65535\n";
-
-}  // namespace
-
-int RunLib(const Args& args) {
-    CommandLine line(args, {{"help", false}, {"out", true}, {"buffer", true}, {"bytes", true}});
-    if (line.Has("help")) {
-        std::fputs(kHelp, stdout);
-        return 0;
-    }
+int RunLib(const CommandLine& line) {
     std::string out = line.Required("out");
     if (line.Has("buffer") != line.Has("bytes"))
         throw UsageError("--buffer and --bytes go together");
     if (line.positionals().empty()) throw UsageError("no movie files given");
+    uint32_t bytes = 0;
+    if (auto text = line.Value("bytes")) bytes = uint32_t(ParseNumber("bytes", *text, 0, 65535));
+    std::vector<std::string> outputs = {out};
+    if (auto buffer = line.Value("buffer")) outputs.push_back(*buffer);
+    if (!MayWrite(outputs, line.positionals(), ExistingOutputPolicy(line))) return kExitDone;
+
+    // Movies that cannot play, or not beside the first, are refused with every reason.
     std::vector<LibraryMovie> movies;
-    for (const std::string& path : line.positionals())
-        movies.push_back({std::filesystem::path(path).filename().string(), ReadFileBytes(path)});
-    WriteFileBytes(out, BuildLibrary(movies));
-    if (auto buffer = line.Value("buffer")) {
-        uint32_t bytes = uint32_t(ParseNumber("bytes", *line.Value("bytes"), 0, 65535));
-        WriteFileBytes(*buffer, BuildBufferFile(movies, bytes));
+    std::optional<StreamShape> first;
+    std::vector<std::string> problems;
+    for (const std::string& path : line.positionals()) {
+        movies.push_back({std::filesystem::path(path).filename().string(),
+                          ReadFileBytes(path, EmptyFile::kRefused)});
+        StreamCheck check = CheckStream(movies.back().stream, 0, movies.back().stream.size());
+        if (check.shape && first) {
+            std::vector<std::string> more = DifferencesFromFirst(*first, *check.shape);
+            check.problems.insert(check.problems.end(), more.begin(), more.end());
+        }
+        if (check.shape && !first) first = check.shape;
+        for (const std::string& problem : check.problems) problems.push_back(path + ": " + problem);
     }
+    if (!problems.empty()) {
+        for (const std::string& problem : problems)
+            std::fprintf(stderr, "mmtool lib: %s\n", problem.c_str());
+        std::fprintf(stderr, "mmtool lib: %s not written\n", out.c_str());
+        return kExitFailed;
+    }
+    WriteFileBytes(out, BuildLibrary(movies));
+    if (auto buffer = line.Value("buffer")) WriteFileBytes(*buffer, BuildBufferFile(movies, bytes));
     std::cerr << out << ": " << movies.size() << " movies\n";
-    return 0;
+    return kExitDone;
+}
+
+}  // namespace
+
+ToolCommand LibCommand() {
+    return {"lib",
+            "-o FILE [--buffer FILE --bytes N] MOVIE.mm...",
+            "makes a library file (and a buffer file) of movie files",
+            "The movies go in the order given, each under its file name (8.3 form, such as\n"
+            "scene28.mm); the directory ends with an empty entry. A movie that cannot play, or\n"
+            "not beside the first (another window size or sound type), is refused.\n",
+            {{"out", 'o', "FILE", "the library file to write"},
+             {"buffer", 0, "FILE",
+              "also write the matching buffer file, holding the first N bytes of each stream\n"
+              "                           (at least its header chunk)"},
+             {"bytes", 0, "N", "bytes of each stream in the buffer file, 0 to 65535"}},
+            true,
+            RunLib};
 }

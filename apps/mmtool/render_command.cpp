@@ -4,8 +4,7 @@
 #include <iostream>
 #include <memory>
 
-#include "command_line.h"
-#include "commands.h"
+#include "apps/mmtool/commands.h"
 #include "host/sound_tee.h"
 #include "host/wav_writer.h"
 #include "tools/movie_render.h"
@@ -16,26 +15,6 @@
 #endif
 
 namespace {
-
-const char kRenderHelp[] =
-    "usage: mmtool render FILE [--scene NAME] [--window X,MARGIN] --out DIR [--format ppm|png]\n"
-    "                          [--audio-out FILE.wav]\n"
-    "Plays the movie (or the library's entry) through the game's player on the emulated PC,\n"
-    "headless and in fast mode, and writes the screen once the movie is open (00001) and\n"
-    "after every step that showed a frame (00002, ...) as DIR/NNNNN.ppm or .png.\n"
-    "  --scene NAME        the library entry, named as a scene (\".mm\" is appended)\n"
-    "  --window X,MARGIN   the movie window's left column and bottom margin; 56,32\n"
-    "  --out DIR           where the pictures go (made when missing)\n"
-    "  --format ppm|png    picture format; ppm\n"
-    "  --audio-out FILE.wav  the sound card's output, silence included, as a WAV file\n";
-
-const char kPlayHelp[] =
-    "usage: mmtool play FILE [--scene NAME] [--window X,MARGIN] [--audio-out FILE.wav]\n"
-    "Plays the movie (or the library's entry) in real time through the game's player on the\n"
-    "emulated PC, in a window with its sound; closing the window stops it.\n"
-    "  --scene NAME        the library entry, named as a scene (\".mm\" is appended)\n"
-    "  --window X,MARGIN   the movie window's left column and bottom margin; 56,32\n"
-    "  --audio-out FILE.wav  the sound card's output, silence included, as a WAV file\n";
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -49,6 +28,14 @@ void WritePpm(const std::string& path, const uint8_t* rgb) {
         throw std::runtime_error(path + ": cannot be written");
 }
 
+// "X,MARGIN": the movie window's left column and bottom margin.
+void ParseWindow(const std::string& text, int16_t* x, int16_t* margin) {
+    size_t comma = text.find(',');
+    if (comma == std::string::npos) throw UsageError("--window " + text + ": X,MARGIN is needed");
+    *x = int16_t(ParseNumber("window", text.substr(0, comma), 0, 319));
+    *margin = int16_t(ParseNumber("window", text.substr(comma + 1), 0, 199));
+}
+
 RenderRequest RequestFrom(const CommandLine& line) {
     if (line.positionals().size() != 1) throw UsageError("one movie or library file is needed");
     RenderRequest request;
@@ -59,22 +46,15 @@ RenderRequest RequestFrom(const CommandLine& line) {
     return request;
 }
 
-}  // namespace
-
-int RunRender(const Args& args) {
-    CommandLine line(
-        args,
-        {{"help", false}, {"scene", true}, {"window", true}, {"out", true}, {"format", true},
-         {"audio-out", true}});
-    if (line.Has("help")) {
-        std::fputs(kRenderHelp, stdout);
-        return 0;
-    }
+int RunRender(const CommandLine& line) {
     RenderRequest request = RequestFrom(line);
     std::string dir = line.Required("out");
     std::string format = line.Value("format").value_or("ppm");
     if (format != "ppm" && format != "png")
         throw UsageError("--format " + format + ": ppm or png is needed");
+    std::vector<std::string> outputs = {(std::filesystem::path(dir) / ("00001." + format)).string()};
+    if (auto audioOut = line.Value("audio-out")) outputs.push_back(*audioOut);
+    if (!MayWrite(outputs, {request.file}, ExistingOutputPolicy(line))) return kExitDone;
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) throw std::runtime_error(dir + ": cannot be made (" + error.message() + ")");
@@ -101,17 +81,13 @@ int RunRender(const Args& args) {
         if (std::string failure = wav.Close(); !failure.empty())
             throw std::runtime_error(*audioOut + ": " + failure);
     }
-    return 0;
+    return kExitDone;
 }
 
-int RunPlay(const Args& args) {
-    CommandLine line(args,
-                     {{"help", false}, {"scene", true}, {"window", true}, {"audio-out", true}});
-    if (line.Has("help")) {
-        std::fputs(kPlayHelp, stdout);
-        return 0;
-    }
+int RunPlay(const CommandLine& line) {
     RenderRequest request = RequestFrom(line);
+    if (auto audioOut = line.Value("audio-out"))
+        if (!MayWrite({*audioOut}, {request.file}, ExistingOutputPolicy(line))) return kExitDone;
     request.timeMode = machine::TimeMode::kReal;
     // Closed by its destructor at exit, which is also how a closed window ends the play.
     static host::WavWriter wav;
@@ -133,5 +109,40 @@ int RunPlay(const Args& args) {
     };
 #endif
     PlayThroughEngine(request, nullptr);
-    return 0;
+    return kExitDone;
+}
+
+const OptionShape kSceneOption{"scene", 0, "NAME",
+                               "the library entry, named as a scene (\".mm\" is appended)"};
+const OptionShape kWindowOption{"window", 0, "X,MARGIN",
+                                "the movie window's left column and bottom margin; 56,32"};
+const OptionShape kAudioOutOption{"audio-out", 0, "FILE.wav",
+                                  "the sound card's output, silence included, as a WAV file"};
+
+}  // namespace
+
+ToolCommand RenderCommand() {
+    return {"render",
+            "FILE [--scene NAME] [--window X,MARGIN] -o DIR [--format ppm|png] [--audio-out FILE.wav]",
+            "plays a movie through the game's player and writes its screens",
+            "The movie (or the library's entry) plays on the emulated PC, headless and in fast\n"
+            "mode; the screen is written once the movie is open (00001) and after every step\n"
+            "that showed a frame (00002, ...) as DIR/NNNNN.ppm or .png.\n",
+            {kSceneOption, kWindowOption,
+             {"out", 'o', "DIR", "where the pictures go (made when missing)"},
+             {"format", 0, "ppm|png", "picture format; ppm"},
+             kAudioOutOption},
+            true,
+            RunRender};
+}
+
+ToolCommand PlayCommand() {
+    return {"play",
+            "FILE [--scene NAME] [--window X,MARGIN] [--audio-out FILE.wav]",
+            "plays a movie in real time in a window",
+            "The movie (or the library's entry) plays through the game's player on the emulated\n"
+            "PC, in a window with its sound; closing the window stops it.\n",
+            {kSceneOption, kWindowOption, kAudioOutOption},
+            true,
+            RunPlay};
 }

@@ -1,30 +1,35 @@
 // samplegame: writes the demo game of one of the programs into a directory.
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <exception>
 #include <filesystem>
 
+#include "tools/command_line.h"
 #include "tools/sample_game.h"
 
+namespace {
+
+int RunSampleGame(const CommandLine& line) {
+    const std::vector<std::string>& args = line.positionals();
+    if (args.size() != 2 || (args[0] != "1" && args[0] != "2"))
+        throw UsageError("needs 1 or 2 and a DIRECTORY");
+    std::vector<SampleFile> files = SampleGame(args[0] == "1" ? 1 : 2);
+    std::vector<std::string> outputs;
+    for (const SampleFile& file : files)
+        outputs.push_back((std::filesystem::path(args[1]) / file.name).string());
+    if (!MayWrite(outputs, {}, ExistingOutputPolicy(line))) return kExitDone;
+    for (size_t i = 0; i < files.size(); ++i) WriteFileBytes(outputs[i], files[i].bytes);
+    return kExitDone;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::puts("usage: samplegame 1|2 DIRECTORY\n"
-                  "  writes the demo game of game1 (1) or game2 (2): film, assets,\n"
-                  "  configuration and scene file");
-        return 0;
-    }
-    if (argc != 3 || (std::strcmp(argv[1], "1") != 0 && std::strcmp(argv[1], "2") != 0)) {
-        std::fputs("usage: samplegame 1|2 DIRECTORY (see samplegame --help)\n", stderr);
-        return 1;
-    }
-    try {
-        std::filesystem::create_directories(argv[2]);
-        for (const SampleFile& file : SampleGame(std::atoi(argv[1])))
-            WriteFileBytes((std::filesystem::path(argv[2]) / file.name).string(), file.bytes);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "samplegame: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    const Tool samplegame{"samplegame",
+                          "writes the demo game of one of the programs",
+                          {{"",
+                            "1|2 DIRECTORY",
+                            "Writes the demo game of game1 (1) or game2 (2) into DIRECTORY (made",
+                            "when missing): film, assets, configuration and scene file.\n",
+                            {},
+                            true,
+                            RunSampleGame}}};
+    return RunTool(samplegame, argc, argv);
 }

@@ -50,6 +50,12 @@ TEST(HostOptions, GoodOptionsAreStoredAndGameArgumentsKeptInOrder) {
         {{"--until", "5000"}, [](HostOptions& o) { o.untilMs = 5000; }},
         {{"--until", "0"}, [](HostOptions& o) { o.untilMs = 0; }},
         {{"--dir", d}, [&](HostOptions& o) { o.dir = d; }},
+        {{"--dir=" + d, "--speed=fast"},
+         [&](HostOptions& o) {
+             o.dir = d;
+             o.speed = machine::TimeMode::kFast;
+         }},
+        {{"--version"}, [](HostOptions& o) { o.version = true; }},
         {{"--script", "s.txt", "--trace", "-"},
          [](HostOptions& o) {
              o.scriptFile = "s.txt";
@@ -91,7 +97,8 @@ TEST(HostOptions, BadOptionsGiveOneMessageNamingOptionAndValue) {
     const Case cases[] = {
         {{"--bogus"}, "unknown option --bogus (see --help)"},
         {{"--"}, "unknown option -- (see --help)"},
-        {{"--dir=."}, "unknown option --dir=. (see --help)"},
+        {{"--headless=yes"}, "unknown option --headless=yes (see --help)"},
+        {{"--speed="}, "--speed : expected real or fast"},
         {{"--speed"}, "--speed needs a value: real|fast"},
         {{"--trace", "--headless"}, "--trace needs a value: FILE"},
         {{"--speed", "slow"}, "--speed slow: expected real or fast"},
@@ -110,7 +117,6 @@ TEST(HostOptions, BadOptionsGiveOneMessageNamingOptionAndValue) {
         {{"--aspect", "16:9"}, "--aspect 16:9: expected 4:3 or 1:1"},
         {{"--border", "-1"}, "--border -1: expected window pixels, 0 to 200"},
         {{"--volume", "101"}, "--volume 101: expected a volume of 0 to 100"},
-        {{"--record", missing}, "--record " + missing + ": no such directory"},
         {{"--seed", "-1"}, "--seed -1: expected seconds since 1970 (a whole number)"},
         {{"--seed"}, "--seed needs a value: N"},
         {{"--headless", "--mem", "", "--bogus"},

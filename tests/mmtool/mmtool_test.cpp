@@ -145,10 +145,12 @@ TEST_F(MmtoolTest, EncodeThenRenderGivesEveryFrameBackInEveryLayout) {
 
 TEST_F(MmtoolTest, LibraryEntriesRenderByTheirSceneNames) {
     WriteFrames();
-    ASSERT_EQ(Mmtool("encode --out " + P("scene28.mm") + " " + P("frames")).status, 0);
-    ASSERT_EQ(
-        Mmtool("encode --layout raw --out " + P("scene1.mm") + " " + P("frames/00002.png")).status,
-        0);
+    ASSERT_EQ(Mmtool("encode --palette full --out " + P("scene28.mm") + " " + P("frames")).status,
+              0);
+    ASSERT_EQ(Mmtool("encode --palette full --layout raw --out " + P("scene1.mm") + " " +
+                     P("frames/00002.png"))
+                  .status,
+              0);
     ToolRun lib = Mmtool("lib --out " + P("game.lib") + " --buffer " + P("game.buf") +
                          " --bytes 3000 " + P("scene1.mm") + " " + P("scene28.mm"));
     ASSERT_EQ(lib.status, 0) << lib.err;
@@ -240,7 +242,7 @@ TEST_F(MmtoolTest, SoundArrivesAheadOfEachFrame) {
               0);
     ToolRun info = Mmtool("info " + P("a.mm"));
     ASSERT_EQ(info.status, 0) << info.err;
-    EXPECT_NE(info.out.find("types 2 21 48"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("types 2 21 49"), std::string::npos) << info.out;
     // 8000 Hz at 15 frames a second: 533 or 534 samples before each frame, the rest after.
     size_t firstAudio = info.out.find("    21 audio");
     size_t firstFrame = info.out.find("frame raw");
@@ -259,7 +261,7 @@ TEST_F(MmtoolTest, EveryCommandHasHelp) {
     }
 }
 
-TEST_F(MmtoolTest, BadInputGivesAMessageAndStatusOne) {
+TEST_F(MmtoolTest, BadInputGivesAMessageAndStatusOneAndBadUsageStatusTwo) {
     WriteFrames();
     ASSERT_EQ(Mmtool("encode --layout raw --out " + P("good.mm") + " " + P("frames")).status, 0);
     Bytes good = ReadFileBytes(P("good.mm"));
@@ -272,30 +274,82 @@ TEST_F(MmtoolTest, BadInputGivesAMessageAndStatusOne) {
     struct Case {
         std::string args;
         std::string message;
+        int status = 1;
     };
     const Case cases[] = {
-        {"frobnicate", "unknown command frobnicate"},
-        {"encode --out " + P("x.mm") + " --rate 15.7 " + P("frames"), "--rate 15.7"},
-        {"encode --out " + P("x.mm") + " --layout zigzag " + P("frames"), "--layout zigzag"},
+        {"frobnicate", "unknown command frobnicate", 2},
+        {"encode --out " + P("x.mm") + " --rate 15.7 " + P("frames"), "--rate 15.7", 2},
+        {"encode --out " + P("x.mm") + " --rate 31 " + P("frames"), "from 1 to 30", 2},
+        {"encode --out " + P("x.mm") + " --rate=30+1/2 " + P("frames"), "--rate 30+1/2", 2},
+        {"encode --out " + P("x.mm") + " --rate 0+1/2 " + P("frames"), "--rate 0+1/2", 2},
+        {"encode --out " + P("x.mm") + " --layout zigzag " + P("frames"), "--layout zigzag", 2},
+        {"encode --bogus " + P("frames"), "unknown or ambiguous option --bogus", 2},
+        {"encode --out " + P("good.mm") + " " + P("frames"), "good.mm: exists"},
+        {"encode --out " + P("frames/00001.png") + " " + P("frames"), "00001.png: is also an input"},
         {"encode --out " + P("x.mm") + " " + P("junk.png"), "junk.png: is not a PNG file"},
         {"encode --out " + P("x.mm") + " --wav " + P("junk.png") + " " + P("frames"),
-         "is not a WAV file"},
-        {"encode " + P("frames"), "--out is required"},
+         "junk.png: holds no sound"},
+        {"encode " + P("frames"), "--out is required", 2},
         {"info " + P("missing.mm"), "missing.mm: cannot be opened"},
         {"info " + P("cut.mm"), "cut.mm: chunk at offset"},
         {"info " + P("junk.lib"), "junk.lib: directory offset"},
-        {"render " + P("cut.mm") + " --window 56 --out " + P("o"), "--window 56"},
+        {"render " + P("cut.mm") + " --window 56 --out " + P("o"), "--window 56", 2},
+        {"info " + P("frames"), "frames: is a directory, not a file"},
         {"render " + P("type3.mm") + " --out " + P("o"), "type3.mm: movie header"},
         {"render " + P("good.mm") + " --scene scene1 --out " + P("o"), "not a library"},
         {"lib --out " + P("l.lib") + " " + P("missing.mm"), "missing.mm: cannot be opened"},
         {"lib --out " + P("l.lib") + " --buffer " + P("l.buf") + " --bytes 70000 " + P("good.mm"),
-         "--bytes 70000"},
+         "--bytes 70000", 2},
     };
     for (const Case& c : cases) {
         ToolRun run = Mmtool(c.args);
-        EXPECT_EQ(run.status, 1) << c.args;
+        EXPECT_EQ(run.status, c.status) << c.args;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << "\n" << run.err;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MmtoolTest, LibRefusesMoviesThatCannotPlayOrNotBesideTheFirstAndCheckListsEveryProblem) {
+    WriteFrames();
+    ASSERT_EQ(Mmtool("encode -q --layout raw -o " + P("good.mm") + " " + P("frames")).status, 0);
+    ASSERT_EQ(Mmtool("encode -q --layout raw --size 32x16 -o " + P("small.mm") + " " + P("frames"))
+                  .status,
+              0);
+    Bytes good = ReadFileBytes(P("good.mm"));
+    WriteFileBytes(P("cut.mm"), Bytes(good.begin(), good.end() - 100));
+    WriteFileBytes(P("junk.mm"), Bytes(200, 7));
+    Bytes bad = good;
+    bad[6 + 2] = 40;        // 40 frames a second
+    bad[6 + 10] = 3;        // the type list names type 3
+    bad.resize(bad.size() - 50);
+    WriteFileBytes(P("bad.mm"), bad);
+
+    const struct {
+        std::string movies, message;
+    } kRefused[] = {
+        {P("good.mm") + " " + P("junk.mm"), "junk.mm: is not a movie"},
+        {P("good.mm") + " " + P("cut.mm"), "cut.mm: is cut short"},
+        {P("good.mm") + " " + P("small.mm"), "small.mm: a window of 32 x 16, unlike the first"},
+    };
+    for (const auto& c : kRefused) {
+        ToolRun lib = Mmtool("lib -o " + P("l.lib") + " " + c.movies);
+        EXPECT_EQ(lib.status, 1) << c.movies;
+        EXPECT_NE(lib.err.find(c.message), std::string::npos) << c.movies << ": " << lib.err;
+        EXPECT_FALSE(fs::exists(P("l.lib"))) << c.movies;
+    }
+
+    ToolRun check = Mmtool("check " + P("bad.mm") + " " + P("good.mm"));
+    EXPECT_EQ(check.status, 1);
+    for (const char* problem : {"bad.mm: is cut short", "bad.mm: more than 30 frames a second",
+                                "bad.mm: the header lists chunk type 3",
+                                "good.mm: plays in the games"})
+        EXPECT_NE(check.out.find(problem), std::string::npos) << problem << "\n" << check.out;
+    ASSERT_EQ(Mmtool("lib -o " + P("l.lib") + " " + P("good.mm")).status, 0);
+    ToolRun library = Mmtool("check " + P("l.lib"));
+    EXPECT_EQ(library.status, 0) << library.out;
 }
 
 }  // namespace

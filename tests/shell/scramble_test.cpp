@@ -80,9 +80,11 @@ TEST(ScrambleTool, RefusesToOverwriteItsInputAndNamesFilesItCannotOpen) {
     EXPECT_EQ(error, "refusing to overwrite the input " + dir.File("in.scn"));
     EXPECT_EQ(dir.Read("in.scn"), "END\n");
     EXPECT_FALSE(ScrambleFile(dir.File("none.scn"), dir.File("out.scn"), {}, &error));
-    EXPECT_EQ(error, "cannot open " + dir.File("none.scn") + ": No such file or directory");
-    EXPECT_FALSE(ScrambleFile(dir.File("in.scn"), dir.File("no/dir/out.scn"), {}, &error));
-    EXPECT_EQ(error, "cannot create " + dir.File("no/dir/out.scn") + ": No such file or directory");
+    EXPECT_EQ(error, dir.File("none.scn") + ": cannot be opened (No such file or directory)");
+    EXPECT_FALSE(ScrambleFile(dir.File("in.scn"), dir.path().string(), {}, &error));
+    EXPECT_EQ(error, dir.path().string() + ": is a directory, not a file");
+    // A missing folder of the output is made.
+    EXPECT_TRUE(ScrambleFile(dir.File("in.scn"), dir.File("no/dir/out.scn"), {}, &error)) << error;
 }
 
 TEST(ScrambleTool, ProgramReportsBadUsageWithStatus2AndFailuresWithStatus1) {

@@ -94,4 +94,24 @@ inline ProgramResult RunProgram(const std::string& program, const TempDir& dir,
     return result;
 }
 
+struct CommandResult {
+    int status = -1;  // exit status, or -1 when the command did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// Runs a shell command line with standard output and error kept in files of `scratch`.
+inline CommandResult RunCommand(const TempDir& scratch, const std::string& command) {
+    int status = std::system((command + " >" + scratch.File("command.out") + " 2>" +
+                              scratch.File("command.err") + " </dev/null")
+                                 .c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, scratch.Read("command.out"),
+            scratch.Read("command.err")};
+}
+
+// The same for one of the built programs: "mmtool info x.mm".
+inline CommandResult RunTool(const TempDir& scratch, const std::string& commandLine) {
+    return RunCommand(scratch, std::string(DUSK_BIN_DIR) + "/" + commandLine);
+}
+
 }  // namespace test_support

@@ -2,6 +2,7 @@
 // messages of pictures and sounds that do not fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,19 +83,40 @@ TEST(AssetTool, WhatDoesNotFitIsRefusedWithStatusOne) {
     ASSERT_EQ(AssetTool(dir, "show-sound long.8b long.wav").status, 0);
     const struct {
         std::string args, message;
+        int status = 1;
     } kCases[] = {
         {"vga out.vga wide.png", "wide.png: the background is 321 x 4 pixels"},
         {"ani out.ani" + fiftyOne, "51 frames; an animation holds at most 50"},
         {"ani out.ani rgb.png", "rgb.png: needs an indexed"},
         {"sound out.8b long.wav", "the game reads at most 65535"},
         {"ani out.ani f.png --palette 200,100", "the palette range must lie within"},
-        {"ani out.ani f.png --transparent x", "--transparent takes a number"},
-        {"flip x", "unknown command flip"},
+        {"ani out.ani f.png --transparent x", "--transparent x: a number from 0 to 255", 2},
+        {"flip x", "unknown command flip", 2},
+        {"vga f.png f.png", "f.png: is also an input"},
+        {"vga . f.png", ".: is a directory, not a file"},
+        {"vga out.vga .", ".: is a directory, not a file"},
+        {"vga out.vga missing.png", "missing.png: cannot be opened (No such file or directory)"},
     };
     for (const auto& c : kCases) {
         ToolRun r = AssetTool(dir, c.args);
-        EXPECT_EQ(r.status, 1) << c.args;
+        EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
+    }
+}
+
+TEST(AssetTool, ASoundOfAnySampleSizeChannelsAndRateBecomesTheGames) {
+    TempDir dir;
+    std::string made = "ffmpeg -loglevel error -y -f lavfi -i "
+                       "\"sine=frequency=500:sample_rate=48000:duration=0.5\" -ac 2 -c:a pcm_s16le " +
+                       dir.File("stereo.wav") + " 2>/dev/null";
+    ASSERT_EQ(std::system(made.c_str()), 0);
+    for (const auto& [rate, samples] : {std::pair{"11000", 5500u}, std::pair{"8000", 4000u}}) {
+        ToolRun r = AssetTool(dir, std::string("sound -y blow.8b stereo.wav --rate ") + rate);
+        ASSERT_EQ(r.status, 0) << r.err;
+        Bytes sound = ReadFileBytes(dir.File("blow.8b"));
+        EXPECT_NEAR(double(sound.size()), samples, 20) << rate;
+        // ffmpeg's sine is an eighth of full scale: about 16 steps above the middle.
+        EXPECT_GT(*std::max_element(sound.begin(), sound.end()), 0x88) << rate;
     }
 }
 
@@ -103,7 +125,25 @@ TEST(AssetTool, HelpListsTheCommands) {
     ToolRun r = AssetTool(dir, "--help");
     EXPECT_EQ(r.status, 0);
     for (const char* command : {"ani", "vga", "sound", "show-ani", "show-vga", "show-sound"})
-        EXPECT_NE(r.out.find("  " + std::string(command) + " "), std::string::npos) << command;
+        EXPECT_NE(r.out.find("usage: assettool " + std::string(command) + " "), std::string::npos)
+            << command;
+}
+
+TEST(AssetTool, AnExistingOutputIsReplacedOnlyWhenAskedAndKeptWhenAskedTo) {
+    TempDir dir;
+    WriteFramePng(dir, "back.png", 32, 20);
+    dir.Write("backgrnd.vga", "old");
+    ToolRun refused = AssetTool(dir, "vga backgrnd.vga back.png");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("backgrnd.vga: exists (-y replaces it, -n keeps it)"),
+              std::string::npos) << refused.err;
+    EXPECT_EQ(AssetTool(dir, "vga -n backgrnd.vga back.png").status, 0);
+    EXPECT_EQ(dir.Read("backgrnd.vga"), "old");
+    EXPECT_EQ(AssetTool(dir, "vga --overwrite backgrnd.vga back.png").status, 0);
+    EXPECT_EQ(ParseBackground(ReadFileBytes(dir.File("backgrnd.vga"))).picture.width, 32);
+    EXPECT_EQ(AssetTool(dir, "vga -y new/folder/backgrnd.vga back.png").status, 0);
+    EXPECT_EQ(ParseBackground(ReadFileBytes(dir.File("new/folder/backgrnd.vga"))).picture.height,
+              20);
 }
 
 }  // namespace

@@ -290,26 +290,36 @@ std::vector<int> Runs(const std::vector<bool>& loud) {
 }
 
 TEST(GameSound, WithoutASoundDeviceTheGamePlaysSilentlyAfterOneWarning) {
-    TempDir game, out;
-    WriteSoundGame(game);
-    pid_t child = fork();
-    if (child == 0) {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "none-such", 1);
-        freopen(out.File("err").c_str(), "w", stderr);
-        std::string program = std::string(DUSK_BIN_DIR) + "/game1";
-        execl(program.c_str(), "game1", "--dir", game.path().c_str(), "--speed", "fast",
-              "--until", "4000", "--trace", out.File("trace").c_str(), static_cast<char*>(nullptr));
-        _exit(127);
+    // An unknown driver, and ALSA asked for a card that is not there (its library's own
+    // complaints must not reach standard error).
+    const struct {
+        const char* driver;
+        const char* device;
+    } kCases[] = {{"none-such", ""}, {"alsa", "hw:77"}};
+    for (const auto& c : kCases) {
+        TempDir game, out;
+        WriteSoundGame(game);
+        pid_t child = fork();
+        if (child == 0) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("SDL_AUDIODRIVER", c.driver, 1);
+            setenv("AUDIODEV", c.device, 1);
+            freopen(out.File("err").c_str(), "w", stderr);
+            std::string program = std::string(DUSK_BIN_DIR) + "/game1";
+            execl(program.c_str(), "game1", "--dir", game.path().c_str(), "--speed", "fast",
+                  "--until", "4000", "--trace", out.File("trace").c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << c.driver;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.driver;
+        std::string err = out.Read("err");
+        EXPECT_EQ(err.find("game1: no sound device ("), 0u) << c.driver << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.driver << ": " << err;
+        EXPECT_NE(out.Read("trace").find("scene scene1"), std::string::npos) << c.driver;
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    std::string err = out.Read("err");
-    EXPECT_EQ(err.find("game1: no sound device ("), 0u) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(out.Read("trace").find("scene scene1"), std::string::npos);
 }
 
 TEST(GameSound, DeviceOutputHoldsTheCardsSoundAtTheDevicesRate) {

@@ -1,0 +1,86 @@
+#include "tools/sound_reader.h"
+
+#include "tools/file_bytes.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/channel_layout.h>
+#include <libswresample/swresample.h>
+}
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "tools/file_bytes.h"
+
+namespace {
+
+uint32_t CardRate(uint32_t wanted, int sourceRate) {
+    if (wanted != 0) return wanted;
+    for (uint32_t rate : kFilmSoundRates)
+        if (int(rate) == sourceRate) return rate;
+    return kFilmSoundRates[0];
+}
+
+}  // namespace
+
+SoundFileReader::SoundFileReader(const std::string& path, uint32_t rate)
+    : decoder_(path, MediaKind::kSound), rate_(CardRate(rate, decoder_.codec()->sample_rate)) {
+    const AVCodecContext* codec = decoder_.codec();
+    AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
+    AVChannelLayout source;
+    if (codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+        av_channel_layout_default(&source, codec->ch_layout.nb_channels);
+    else
+        av_channel_layout_copy(&source, &codec->ch_layout);
+    int error = swr_alloc_set_opts2(&resampler_, &mono, AV_SAMPLE_FMT_U8, int(rate_), &source,
+                                    codec->sample_fmt, codec->sample_rate, 0, nullptr);
+    av_channel_layout_uninit(&source);
+    if (error >= 0) error = swr_init(resampler_);
+    if (error < 0)
+        throw std::runtime_error(ShownName(path, false) + ": its sound cannot be converted (" +
+                                 MediaErrorText(error) + ")");
+}
+
+SoundFileReader::~SoundFileReader() { swr_free(&resampler_); }
+
+void SoundFileReader::Convert(const uint8_t* const* input, int samples) {
+    int room = swr_get_out_samples(resampler_, samples);
+    if (room <= 0) return;
+    ready_.erase(ready_.begin(), ready_.begin() + long(readyAt_));
+    readyAt_ = 0;
+    size_t old = ready_.size();
+    ready_.resize(old + size_t(room));
+    uint8_t* out = ready_.data() + old;
+    int made = swr_convert(resampler_, &out, room, const_cast<const uint8_t**>(input), samples);
+    ready_.resize(old + size_t(std::max(made, 0)));
+}
+
+size_t SoundFileReader::Read(uint8_t* out, size_t count) {
+    size_t given = 0;
+    while (given < count) {
+        if (readyAt_ < ready_.size()) {
+            size_t n = std::min(count - given, ready_.size() - readyAt_);
+            std::memcpy(out + given, ready_.data() + readyAt_, n);
+            readyAt_ += n;
+            given += n;
+            continue;
+        }
+        if (ended_) break;
+        if (AVFrame* frame = decoder_.Next()) {
+            Convert(frame->extended_data, frame->nb_samples);
+        } else {
+            Convert(nullptr, 0);  // what the resampler still holds
+            ended_ = true;
+        }
+    }
+    return given;
+}
+
+size_t SoundSamples::Read(uint8_t* out, size_t count) {
+    size_t n = std::min(count, samples_.size() - at_);
+    std::memcpy(out, samples_.data() + at_, n);
+    at_ += n;
+    return n;
+}

@@ -1,0 +1,58 @@
+// A film's sound from any sound or film file FFmpeg reads (WAV of any sample size, channel
+// count and rate included), as the card plays it: 8-bit unsigned mono at 8000 or 11000 Hz.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/media_decoder.h"
+
+struct SwrContext;
+
+// The rates the card plays film sound at.
+constexpr uint32_t kFilmSoundRates[] = {11000, 8000};
+
+// Samples handed out a block at a time, so that a sound of any length is read in bounded
+// memory.
+class SoundSource {
+public:
+    virtual ~SoundSource() = default;
+    // Up to `count` samples into `out`; fewer only at the end.
+    virtual size_t Read(uint8_t* out, size_t count) = 0;
+    virtual uint32_t rate() const = 0;
+};
+
+class SoundFileReader final : public SoundSource {
+public:
+    // `rate` 0 keeps the file's own rate when the card plays it, else takes 11000 Hz.
+    // Throws std::runtime_error naming the file.
+    SoundFileReader(const std::string& path, uint32_t rate);
+    ~SoundFileReader() override;
+
+    size_t Read(uint8_t* out, size_t count) override;
+    uint32_t rate() const override { return rate_; }
+
+private:
+    void Convert(const uint8_t* const* input, int samples);
+
+    MediaDecoder decoder_;
+    SwrContext* resampler_ = nullptr;
+    uint32_t rate_;
+    std::vector<uint8_t> ready_;  // converted, not yet handed out
+    size_t readyAt_ = 0;
+    bool ended_ = false;
+};
+
+// Samples already in memory.
+class SoundSamples final : public SoundSource {
+public:
+    SoundSamples(uint32_t rate, const std::vector<uint8_t>& samples)
+        : rate_(rate), samples_(samples) {}
+    size_t Read(uint8_t* out, size_t count) override;
+    uint32_t rate() const override { return rate_; }
+
+private:
+    uint32_t rate_;
+    const std::vector<uint8_t>& samples_;
+    size_t at_ = 0;
+};
