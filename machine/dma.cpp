@@ -39,6 +39,10 @@ DmaController::~DmaController() {
     for (uint16_t port : kPagePorts) machine_.ReleasePorts(port, port, this);
 }
 
+bool DmaController::AutoInitialises(int channel) const {
+    return (channels_[channel & 3].mode & kModeAutoInit) != 0;
+}
+
 uint32_t DmaController::CurrentAddress(int channel) const {
     const Channel& ch = channels_[channel & 3];
     return (uint32_t(ch.page & 0x0F) << 16) | ch.currentAddress;

@@ -29,6 +29,7 @@ public:
     std::optional<Cycle> Transfer(int channel, uint8_t fromDevice = 0xFF);
 
     bool Masked(int channel) const { return channels_[channel & 3].masked; }
+    bool AutoInitialises(int channel) const;
     // The 20-bit address the channel transfers next.
     uint32_t CurrentAddress(int channel) const;
     uint16_t CurrentCount(int channel) const { return channels_[channel & 3].currentCount; }

@@ -35,6 +35,7 @@ public:
     GunBox& operator=(const GunBox&) = delete;
     uint8_t Read(uint16_t port) override;               // base + 0 data, + 1 status, + 2 control
     void Write(uint16_t port, uint8_t value) override;  // base + 0 data, + 2 control
+    bool IsPollRead(uint16_t port) const override { return port == base_ + 1; }
     Nanoseconds NextEvent() const override { return crossing_; }
     void AdvanceTo(Nanoseconds now) override;           // the beam passes the aim point
 

@@ -24,6 +24,7 @@ void Joystick::Service(Regs& r) {
         r.carry = true;
         return;
     }
+    machine_.ServiceIsPoll(r.dx);  // it only reports the host's controller
     const HostInput& in = machine_.input();
     r.carry = false;
     if (r.dx == kReadSwitches) {

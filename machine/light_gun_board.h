@@ -40,6 +40,8 @@ public:
     LightGunBoard& operator=(const LightGunBoard&) = delete;
     uint8_t Read(uint16_t port) override;               // base + 0..5
     void Write(uint16_t port, uint8_t value) override;  // base + 0..4
+    // The board control with the triggers, and the status.
+    bool IsPollRead(uint16_t port) const override { return port == base_ + 4 || port == base_ + 5; }
     Nanoseconds NextEvent() const override;
     void AdvanceTo(Nanoseconds now) override;
 

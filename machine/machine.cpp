@@ -16,15 +16,15 @@ namespace {
 Machine* gCurrent = nullptr;
 
 constexpr Nanoseconds kPortCost = kMicrosecond;  // one ISA bus cycle, roughly
-constexpr Nanoseconds kIdleMaxStep = kMillisecond;
-// In real mode virtual time may run this far ahead of the host before the machine sleeps.
-constexpr Nanoseconds kRealModeLead = 4 * kMillisecond;
-// Real mode looks at the host clock once per this much virtual time of I/O, so that a
-// polling loop spends its host time mostly asleep.
-constexpr Nanoseconds kHostClockInterval = 50 * kMicrosecond;
 // Handler addresses in the ROM segment start here; the font and tables live above.
 constexpr uint16_t kFirstHandlerOffset = 0x0100;
 constexpr uint16_t kLastHandlerOffset = 0x7FFF;
+
+// Keys of polls for the wait recognition: a read is its port; a write adds its value.
+constexpr uint32_t kWriteKey = 0x10000;
+constexpr uint32_t kYieldKey = 0x40000000;
+constexpr uint32_t kServiceKey = 0x80000000;
+uint32_t WriteKey(uint16_t port, uint8_t value) { return kWriteKey | uint32_t(value) << 17 | port; }
 
 // Vertical retrace at the 320 x 200 mode's 70 Hz, for the VGA and for the host's frames.
 class FrameTimer final : public TimedDevice {
@@ -83,6 +83,10 @@ void Machine::ReleasePorts(uint16_t first, uint16_t last, PortDevice* device) {
 }
 
 uint8_t Machine::In(uint16_t port) {
+    if (ports_[port] && ports_[port]->IsPollRead(port))
+        Poll(port);
+    else
+        EndWait();
     Charge(kPortCost);
     PortDevice* device = ports_[port];
     uint8_t value = device ? device->Read(port) : 0xFF;
@@ -91,9 +95,14 @@ uint8_t Machine::In(uint16_t port) {
 }
 
 void Machine::Out(uint16_t port, uint8_t value) {
+    bool poll = ports_[port] && ports_[port]->IsPollWrite(port, value);
+    if (poll)
+        Poll(WriteKey(port, value));
+    else
+        EndWait();
     Charge(kPortCost);
     if (PortDevice* device = ports_[port]) device->Write(port, value);
-    ScheduleChanged();
+    if (!poll) ScheduleChanged();
     // An unmask or an end-of-interrupt may let a waiting request in right after the write.
     InterruptWindow();
 }
@@ -105,13 +114,16 @@ void Machine::OutW(uint16_t port, uint16_t value) {
 
 // --- Timed devices -----------------------------------------------------------------------------
 
-void Machine::AddTimedDevice(TimedDevice* device) {
+void Machine::AddTimedDevice(TimedDevice* device, bool betweenEvents) {
     timed_.push_back(device);
+    if (betweenEvents) betweenEvents_.push_back(device);
     ScheduleChanged();
 }
 
 void Machine::RemoveTimedDevice(TimedDevice* device) {
     timed_.erase(std::remove(timed_.begin(), timed_.end(), device), timed_.end());
+    betweenEvents_.erase(std::remove(betweenEvents_.begin(), betweenEvents_.end(), device),
+                         betweenEvents_.end());
     ScheduleChanged();
 }
 
@@ -125,7 +137,14 @@ Nanoseconds Machine::NextEventTime() {
     return nextEvent_;
 }
 
+// What such a device does between its events changes no other device's schedule.
+void Machine::CatchUp() {
+    for (TimedDevice* d : betweenEvents_) d->AdvanceTo(now_);
+}
+
 void Machine::RunDueEvents() {
+    EndWait();  // a device event may bring the program something new
+    CatchUp();
     // A device's event may make another device's event due (the frame timer's listeners,
     // say), so look again until nothing is due at this instant.
     for (bool again = true; again;) {
@@ -176,8 +195,22 @@ void Machine::CallFar(FarPtr address, Regs& regs) {
     if (index >= handlers_.size()) return;
     // Copy: the handler may register others, which can move the table.
     Handler h = handlers_[index].handler;
+    size_t outerService = serviceIndex_;
+    bool outerPolled = servicePolled_;
+    serviceIndex_ = index;
+    servicePolled_ = false;
     h(regs);
-    ScheduleChanged();  // a driver's service may start or stop a device's timing
+    if (!servicePolled_) {
+        EndWait();
+        ScheduleChanged();  // a driver's service may start or stop a device's timing
+    }
+    serviceIndex_ = outerService;
+    servicePolled_ = outerPolled;
+}
+
+void Machine::ServiceIsPoll(uint16_t function) {
+    servicePolled_ = true;
+    Poll(kServiceKey | uint32_t(serviceIndex_) << 16 | function);
 }
 
 void Machine::SoftwareInterrupt(uint8_t vector, Regs& regs) {
@@ -190,6 +223,7 @@ void Machine::SoftwareInterrupt(uint8_t vector, Regs& regs) {
 void Machine::DeliverInterrupt(uint8_t vector) {
     Regs regs;
     uint16_t saved = SaveFlags();
+    EndWait();
     interruptFlag_ = false;
     ++handlerDepth_;
     CallFar(mem_.Vector(vector), regs);
@@ -212,9 +246,15 @@ void Machine::InterruptWindow() {
     if (interruptFlag_) MaybeQuit();
 }
 
+void Machine::RequestQuit() {
+    if (!quitRequested_ && !quitting_) quitWaiting_.store(true, std::memory_order_relaxed);
+    quitRequested_ = true;
+}
+
 void Machine::MaybeQuit() {
     if (!quitRequested_ || quitting_ || handlerDepth_ > 0 || !quitHandler_) return;
     quitting_ = true;
+    quitWaiting_.store(false, std::memory_order_relaxed);
     quitHandler_();
 }
 
@@ -225,11 +265,11 @@ void Machine::SetTimeMode(TimeMode mode) {
     if (mode == TimeMode::kReal) {
         hostStart_ = std::chrono::steady_clock::now();
         hostOffset_ = now_;
-        lastHostCheck_ = now_;
     }
 }
 
 void Machine::AdvanceTo(Nanoseconds target) {
+    Nanoseconds from = now_;
     for (;;) {
         Nanoseconds next = NextEventTime();
         if (next > target) break;
@@ -238,47 +278,72 @@ void Machine::AdvanceTo(Nanoseconds target) {
         InterruptWindow();
     }
     if (target > now_) now_ = target;
+    CatchUp();
+    if (now_ != from) progress_.store(progress_.load(std::memory_order_relaxed) + 1,
+                                      std::memory_order_relaxed);
 }
 
 void Machine::Charge(Nanoseconds cost) {
-    switch (timeMode_) {
-        case TimeMode::kManual:
-            return;
-        case TimeMode::kFast:
-            AdvanceTo(now_ + cost);
-            return;
-        case TimeMode::kReal:
-            AdvanceTo(now_ + cost);
-            // Reading the host clock costs more than a port access: look at it only now
-            // and then while the program is busy with I/O.
-            if (now_ - lastHostCheck_ >= kHostClockInterval) PaceToHost();
-            return;
-    }
+    if (timeMode_ != TimeMode::kManual) AdvanceTo(now_ + cost);
 }
 
-void Machine::PaceToHost() {
-    lastHostCheck_ = now_;  // before catching up: devices' handlers come back to Charge
-    auto hostElapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                           std::chrono::steady_clock::now() - hostStart_)
-                           .count();
-    Nanoseconds hostNow = hostOffset_ + hostElapsed;
-    if (now_ < hostNow) {
-        // The program fell behind the wall clock (host work): time catches up at once.
-        AdvanceTo(hostNow);
-    } else if (now_ > hostNow + kRealModeLead) {
-        // The program is only waiting: let the host rest until the wall clock catches up.
-        std::this_thread::sleep_for(std::chrono::nanoseconds(now_ - hostNow));
+Nanoseconds Machine::HostNow() const {
+    return hostOffset_ + std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::steady_clock::now() - hostStart_)
+                             .count();
+}
+
+void Machine::SleepUntilHostReaches(Nanoseconds t) {
+    Nanoseconds hostNow = HostNow();
+    if (t > hostNow) std::this_thread::sleep_for(std::chrono::nanoseconds(t - hostNow));
+}
+
+void Machine::WaitStep(Nanoseconds shortest) {
+    AdvanceTo(std::clamp(NextEventTime(), now_ + shortest, now_ + kLongestWaitStep));
+}
+
+void Machine::StartWait(uint32_t key) {
+    waiting_ = true;
+    waitLoop_[0] = key;
+    waitPolls_ = 1;
+    waitLoopLength_ = 0;
+}
+
+void Machine::Poll(uint32_t key) {
+    if (!waiting_) return StartWait(key);
+    if (waitLoopLength_ == 0) {
+        if (key == waitLoop_[0]) {
+            waitLoopLength_ = waitPolls_;
+            waitPosition_ = waitLoopLength_ == 1 ? 0 : 1;
+            waitTurnsRepeated_ = 0;
+        } else if (waitPolls_ == kLongestWaitLoop) {
+            StartWait(key);  // too long a loop to follow: it polls at the cost of its I/O
+        } else {
+            waitLoop_[waitPolls_++] = key;
+        }
+        return;
     }
+    if (key != waitLoop_[waitPosition_]) return StartWait(key);
+    // Two whole turns like the first, with nothing but polls: the program waits. (One could
+    // be polls that merely look alike, as the three reads of a latched count.)
+    if (waitPosition_ == 0 && ++waitTurnsRepeated_ >= 2 && timeMode_ != TimeMode::kManual)
+        WaitStep(0);
+    waitPosition_ = (waitPosition_ + 1) % waitLoopLength_;
 }
 
 void Machine::Idle() {
+    EndWait();  // the turn is a step of its own
     if (timeMode_ == TimeMode::kManual) {
         InterruptWindow();
         return;
     }
-    Nanoseconds step = std::clamp(NextEventTime() - now_, kMicrosecond, kIdleMaxStep);
-    AdvanceTo(now_ + step);
-    if (timeMode_ == TimeMode::kReal) PaceToHost();  // a wait always meets the wall clock
+    WaitStep(kMicrosecond);
+    InterruptWindow();
+}
+
+void Machine::Yield() {
+    Poll(kYieldKey);
+    Charge(kPortCost);
     InterruptWindow();
 }
 
@@ -289,6 +354,10 @@ void Machine::AddRetraceListener(std::function<void()> listener) {
 }
 
 void Machine::NotifyRetrace() {
+    // What the host shows, hears and reads is bound to the retraces: in real mode each one
+    // waits for the wall clock, and between them waiting costs the host nothing. Behind the
+    // wall clock (host work) nothing waits, and time catches up as fast as in fast mode.
+    if (timeMode_ == TimeMode::kReal) SleepUntilHostReaches(now_);
     for (auto& listener : retraceListeners_) listener();
     if (host_) host_->OnRetrace();
 }

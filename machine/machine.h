@@ -2,6 +2,7 @@
 // the virtual clock that drives every device, and the devices themselves.
 #pragma once
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -27,8 +28,8 @@ class SoundSink;
 class Vga;
 
 enum class TimeMode {
-    kReal,    // virtual time follows the host's steady clock; polling is paced
-    kFast,    // deterministic: time moves only by the cost of I/O and Idle()
+    kReal,    // virtual time follows the host's steady clock: each retrace waits for it
+    kFast,    // deterministic: time moves only by the cost of I/O and waits
     kManual,  // a test moves time itself with AdvanceTo
 };
 
@@ -39,7 +40,7 @@ class HostLink {
 public:
     virtual ~HostLink() = default;
     // Called at the start of every vertical retrace (70 Hz): present a frame, read input.
-    // The VGA, when installed, has composed the frame just scanned (Vga::LastFrame()).
+    // The VGA, when installed, gives the frame just scanned (Vga::LastFrame()).
     virtual void OnRetrace() {}
 };
 
@@ -76,7 +77,9 @@ public:
 
     // --- I/O bus -------------------------------------------------------------------------
     // A port nobody claims reads FFh and ignores writes. Each access costs about 1 us of
-    // virtual time and is an interrupt window.
+    // virtual time and is an interrupt window. A program that only polls (PortDevice::
+    // IsPollRead) waits: each time its loop comes round to the same poll, time moves on to
+    // the next device event, at most kLongestWaitStep.
     void ClaimPorts(uint16_t first, uint16_t last, PortDevice* device);
     void ReleasePorts(uint16_t first, uint16_t last, PortDevice* device);
     uint8_t In(uint16_t port);
@@ -84,7 +87,9 @@ public:
     void OutW(uint16_t port, uint16_t value);  // low byte to port, high byte to port + 1
 
     // --- Devices driven by time ------------------------------------------------------------
-    void AddTimedDevice(TimedDevice* device);
+    // `betweenEvents`: the device also works between its events and is brought up to the
+    // present before any other device acts and before the program goes on.
+    void AddTimedDevice(TimedDevice* device, bool betweenEvents = false);
     void RemoveTimedDevice(TimedDevice* device);
     // The machine keeps the earliest device event until something may have moved it: a port
     // write, a handler, a device event. A device whose schedule changes any other way (a
@@ -117,6 +122,10 @@ public:
     FarPtr FunctionAddress(void (*function)(), std::string name);
     // Runs the code at a far address. An address with no handler behind it does nothing.
     void CallFar(FarPtr address, Regs& regs);
+    // Said by a driver's service as it starts when all it does is report what the host
+    // senses (a joystick reading): to the wait recognition it is a poll like a port read.
+    // `function` tells the service's functions apart.
+    void ServiceIsPoll(uint16_t function);
     // A software interrupt (INT n): clears the interrupt flag, runs the vector, restores it.
     void SoftwareInterrupt(uint8_t vector, Regs& regs);
     // Lets pending hardware interrupts in when the flag is set (an interrupt window).
@@ -131,9 +140,16 @@ public:
     // Moves virtual time to `target`, handling every device event on the way at its own
     // time and letting interrupts in between. Used by Charge and by tests in manual mode.
     void AdvanceTo(Nanoseconds target);
-    // A busy wait's turn: time passes until the next device event (at most 1 ms), then
-    // interrupts come in.
+    // A busy wait's turn: time passes until the next device event (at most
+    // kLongestWaitStep), then interrupts come in.
     void Idle();
+    // A turn of a loop that may touch no device: costs what a port access does and is an
+    // interrupt window, so that time, interrupts and the host's quit come in; a loop that
+    // does nothing else waits, as a polling one does.
+    void Yield();
+    // The longest step of a wait: a wait ends at most this much later than it would polling
+    // without steps.
+    static constexpr Nanoseconds kLongestWaitStep = kMillisecond;
 
     // --- Host ---------------------------------------------------------------------------------
     void SetHost(HostLink* host) { host_ = host; }
@@ -147,9 +163,14 @@ public:
 
     // The host's request to end the program (window closed, --until, script quit). The quit
     // handler runs at the next interrupt window outside any handler.
-    void RequestQuit() { quitRequested_ = true; }
+    void RequestQuit();
     void SetQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
     bool QuitRequested() const { return quitRequested_; }
+
+    // For a watchdog on another thread: a count that grows whenever virtual time moves, and
+    // whether a quit was asked for that the program has not yet begun.
+    uint64_t Progress() const { return progress_.load(std::memory_order_relaxed); }
+    bool QuitWaiting() const { return quitWaiting_.load(std::memory_order_relaxed); }
 
 private:
     struct OwnedBase {
@@ -167,7 +188,17 @@ private:
 
     Nanoseconds NextEventTime();
     void RunDueEvents();
-    void PaceToHost();
+    void CatchUp();
+    Nanoseconds HostNow() const;
+    void SleepUntilHostReaches(Nanoseconds t);
+    // Moves time on as a wait does, to the next device event, at least `shortest` and at most
+    // kLongestWaitStep ahead (in real mode, when the wall clock is further, up to it).
+    void WaitStep(Nanoseconds shortest);
+    // The wait recognition: a poll with `key` (port, direction and value, or a service).
+    // Anything else ends the wait.
+    void Poll(uint32_t key);
+    void StartWait(uint32_t key);
+    void EndWait() { waiting_ = false; }
     void DeliverInterrupt(uint8_t vector);
     void MaybeQuit();
 
@@ -175,6 +206,7 @@ private:
     HostInput input_;
     std::array<PortDevice*, 65536> ports_{};
     std::vector<TimedDevice*> timed_;
+    std::vector<TimedDevice*> betweenEvents_;
     Nanoseconds nextEvent_ = kNever;
     bool nextEventKnown_ = false;
     std::vector<std::unique_ptr<OwnedBase>> owned_;
@@ -184,17 +216,31 @@ private:
 
     bool interruptFlag_ = true;
     int handlerDepth_ = 0;
+    size_t serviceIndex_ = 0;  // the handler running
+    bool servicePolled_ = false;
+
+    // A wait: since its first poll nothing but polls has happened. The polls of its first
+    // turn are kept until the first comes again, which gives the loop's length; once whole
+    // turns have repeated them, the program waits, and each new turn is a step.
+    static constexpr int kLongestWaitLoop = 64;
+    bool waiting_ = false;
+    std::array<uint32_t, kLongestWaitLoop> waitLoop_{};
+    int waitLoopLength_ = 0;  // 0 while the first turn is still being seen
+    int waitPolls_ = 0;       // polls of the first turn seen so far
+    int waitPosition_ = 0;    // where in the loop the next poll is expected
+    int waitTurnsRepeated_ = 0;
 
     TimeMode timeMode_;
     Nanoseconds now_ = 0;
     std::chrono::steady_clock::time_point hostStart_;
     Nanoseconds hostOffset_ = 0;  // virtual time when real mode started
-    Nanoseconds lastHostCheck_ = 0;
 
     HostLink* host_ = nullptr;
     bool quitRequested_ = false;
     bool quitting_ = false;
     std::function<void()> quitHandler_;
+    std::atomic<uint64_t> progress_{0};
+    std::atomic<bool> quitWaiting_{false};
 
     std::unique_ptr<Pic> pic_;
     std::unique_ptr<Pit> pit_;

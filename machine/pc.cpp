@@ -19,6 +19,7 @@ uint16_t SaveFlags() { return M().SaveFlags(); }
 void RestoreFlags(uint16_t flags) { M().RestoreFlags(flags); }
 
 void Idle() { M().Idle(); }
+void Yield() { M().Yield(); }
 
 void SpinLoop(uint32_t passes) {
     constexpr Nanoseconds kLoopPassCost = 250;  // a few clocks of a 386 for one pass

@@ -35,6 +35,9 @@ private:
 
 // A busy wait's turn: on the PC the processor kept taking interrupts while it spun.
 void Idle();
+// A turn of a loop that may touch no device: the machine comes in (time, interrupts, the
+// host's quit), as it would on the PC while the processor ran the loop.
+void Yield();
 // An empty counting loop of so many passes: its time is the processor's, at a 386's pace.
 void SpinLoop(uint32_t passes);
 

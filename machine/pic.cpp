@@ -24,6 +24,11 @@ uint8_t Pic::Read(uint16_t port) {
     return chip.readIsr ? chip.isr : chip.irr;
 }
 
+bool Pic::IsPollWrite(uint16_t port, uint8_t value) const {
+    // OCW3 with neither the special mask nor the poll command.
+    return !(port & 1) && (value & 0x18) == 0x08 && !(value & 0x44);
+}
+
 void Pic::Write(uint16_t port, uint8_t value) {
     Chip& chip = chips_[(port & 0x80) ? kSlave : kMaster];
     if (port & 1)

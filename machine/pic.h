@@ -15,6 +15,9 @@ public:
     Pic();
     uint8_t Read(uint16_t port) override;               // 20h, 21h, A0h, A1h
     void Write(uint16_t port, uint8_t value) override;  // 20h, 21h, A0h, A1h
+    // Reading the request or in-service register, and choosing which of them is read.
+    bool IsPollRead(uint16_t port) const override { return !(port & 1); }
+    bool IsPollWrite(uint16_t port, uint8_t value) const override;
 
     // An edge on an IRQ line (0-15) sets its request bit.
     void Raise(int irq);

@@ -128,6 +128,15 @@ uint8_t Pit::Read(uint16_t port) {
     return result;
 }
 
+bool Pit::IsPollRead(uint16_t port) const { return port != 0x43; }
+
+bool Pit::IsPollWrite(uint16_t port, uint8_t value) const {
+    if (port != 0x43) return false;
+    bool readBack = (value >> 6) == 3;
+    bool counterLatch = ((value >> 4) & 3) == 0;
+    return readBack || counterLatch;
+}
+
 void Pit::Write(uint16_t port, uint8_t value) {
     int64_t tick = TicksAt(machine_.Now());
     if (port == 0x61) {

@@ -16,6 +16,9 @@ public:
     explicit Pit(Machine& machine);
     uint8_t Read(uint16_t port) override;               // 40h-42h, 61h
     void Write(uint16_t port, uint8_t value) override;  // 40h-43h, 61h
+    // Reading a count or 61h, and the latch and read-back commands.
+    bool IsPollRead(uint16_t port) const override;
+    bool IsPollWrite(uint16_t port, uint8_t value) const override;
     Nanoseconds NextEvent() const override;
     void AdvanceTo(Nanoseconds now) override;
 

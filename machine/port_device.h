@@ -11,10 +11,19 @@ public:
     virtual ~PortDevice() = default;
     virtual uint8_t Read(uint16_t port) = 0;
     virtual void Write(uint16_t port, uint8_t value) = 0;
+
+    // Whether the access only polls: its answer depends on nothing but virtual time and the
+    // host's input, and it changes nothing that a later access would see otherwise (a latch
+    // command counts). A program that makes nothing but polls is waiting, and the machine
+    // lets time move on in steps. Asked before the access.
+    virtual bool IsPollRead(uint16_t /*port*/) const { return false; }
+    virtual bool IsPollWrite(uint16_t /*port*/, uint8_t /*value*/) const { return false; }
 };
 
 // A device whose state changes with time. The machine calls AdvanceTo once virtual time
-// reaches NextEvent(), and before any of the device's ports is read or written.
+// reaches NextEvent(); a device that also works between its events (a sound card pulling
+// samples) is added as such and then brought up to the present whenever anything could
+// look at it.
 class TimedDevice {
 public:
     virtual ~TimedDevice() = default;

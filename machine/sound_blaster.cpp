@@ -52,7 +52,8 @@ SoundBlasterDsp::SoundBlasterDsp(Machine& machine, DmaController& dma, const Dsp
     machine_.ClaimPorts(uint16_t(wiring_.base + kReset), uint16_t(wiring_.base + kReset), this);
     machine_.ClaimPorts(uint16_t(wiring_.base + kReadData), uint16_t(wiring_.base + kReadStatus),
                         this);
-    machine_.AddTimedDevice(this);
+    // Samples play one by one between the events: the machine keeps the card up to date.
+    machine_.AddTimedDevice(this, true);
 }
 
 SoundBlasterDsp::~SoundBlasterDsp() {
@@ -64,6 +65,11 @@ SoundBlasterDsp::~SoundBlasterDsp() {
 
 Nanoseconds SoundBlasterDsp::SamplePeriod() const {
     return Nanoseconds(256 - timeConstant_) * kMicrosecond;
+}
+
+bool SoundBlasterDsp::IsPollRead(uint16_t port) const {
+    uint16_t offset = uint16_t(port - wiring_.base);
+    return offset == kWrite || (offset == kReadStatus && !irqRaised_);
 }
 
 uint8_t SoundBlasterDsp::Read(uint16_t port) {
@@ -173,8 +179,18 @@ void SoundBlasterDsp::StartOutput(Mode mode, uint16_t lengthMinusOne) {
     nextSample_ = machine_.Now() + SamplePeriod();
 }
 
+// The block's end when the DMA will feed every sample of it. While the channel is masked, or
+// runs out first, nothing ends it until the program changes the DMA (a port write).
+Nanoseconds SoundBlasterDsp::BlockEndTime() const {
+    if (nextSample_ == kNever || blockLeft_ == 0 || dma_.Masked(wiring_.dma)) return kNever;
+    if (!dma_.AutoInitialises(wiring_.dma) &&
+        uint32_t(dma_.CurrentCount(wiring_.dma)) + 1 < blockLeft_)
+        return kNever;
+    return nextSample_ + Nanoseconds(blockLeft_ - 1) * SamplePeriod();
+}
+
 Nanoseconds SoundBlasterDsp::NextEvent() const {
-    Nanoseconds next = nextSample_;
+    Nanoseconds next = BlockEndTime();
     if (resetAnswerAt_ < next) next = resetAnswerAt_;
     if (testIrqAt_ < next) next = testIrqAt_;
     return next;

@@ -37,6 +37,8 @@ public:
     ~SoundBlasterDsp() override;
     uint8_t Read(uint16_t port) override;               // base + 0Ah, 0Ch, 0Eh
     void Write(uint16_t port, uint8_t value) override;  // base + 6, 0Ch
+    // The write status, and the read status while it acknowledges nothing.
+    bool IsPollRead(uint16_t port) const override;
     Nanoseconds NextEvent() const override;
     void AdvanceTo(Nanoseconds now) override;
 
@@ -56,6 +58,7 @@ private:
     void StartOutput(Mode mode, uint16_t lengthMinusOne);
     void PlaySample();
     void RaiseIrq();
+    Nanoseconds BlockEndTime() const;
 
     Machine& machine_;
     DmaController& dma_;

@@ -39,11 +39,18 @@ bool BeamPosition::Visible() const {
     return line < Vga::kVisibleLines && dot < Vga::kVisibleDots;
 }
 
-Vga::Vga(Machine& machine) : machine_(machine) {
+Vga::Vga(Machine& machine)
+    : machine_(machine), retraceEnd_(NextBeamTime(kRetraceEndLine, 0, machine.Now())) {
     machine.ClaimPorts(0x3C0, 0x3CF, this);
     machine.ClaimPorts(0x3D4, 0x3D5, this);
     machine.ClaimPorts(0x3DA, 0x3DA, this);
     machine.AddRetraceListener([this] { OnRetrace(); });
+    machine.AddTimedDevice(this);
+}
+
+void Vga::AdvanceTo(Nanoseconds now) {
+    // Nothing to do but note it: a program waiting for the end of the retrace sees it here.
+    while (retraceEnd_ <= now) retraceEnd_ = NextBeamTime(kRetraceEndLine, 0, retraceEnd_ + 1);
 }
 
 // --- Timing ----------------------------------------------------------------------------------
@@ -82,32 +89,45 @@ bool Vga::Shows256Colours() const {
     return (graphics_[0x05] & 0x40) && (sequencer_[0x04] & 0x08);
 }
 
-void Vga::Compose(VgaFrame& frame, uint16_t startAddress) const {
-    std::memcpy(frame.dac.data(), dac_.data(), dac_.size());
-    if (!Shows256Colours()) {
+Vga::Scan Vga::ScanFrom(uint16_t startAddress) const {
+    return {startAddress, RowPitch(), dacMask_, Shows256Colours()};
+}
+
+// The pixels only; the DAC is the caller's.
+void Vga::Compose(VgaFrame& frame, const Scan& scan) const {
+    if (!scan.shows256Colours) {
         frame.pixels.fill(0);  // a text mode: no picture of the 256-colour kind
         return;
     }
     const uint8_t* vram = machine_.mem().Host(uint32_t(kVideoSeg) << 4);
-    uint32_t rowStart = uint32_t(startAddress) * 4;
+    uint32_t rowStart = uint32_t(scan.startAddress) * 4;
     for (int y = 0; y < VgaFrame::kHeight; ++y) {
         uint8_t* row = &frame.pixels[y * VgaFrame::kWidth];
         uint32_t at = rowStart & (kVideoMemoryBytes - 1);
-        if (dacMask_ == 0xFF && at + VgaFrame::kWidth <= kVideoMemoryBytes) {
+        if (scan.dacMask == 0xFF && at + VgaFrame::kWidth <= kVideoMemoryBytes) {
             std::memcpy(row, vram + at, VgaFrame::kWidth);
         } else {
             // The CRTC's address counter wraps within the 64 KB of the mode.
             for (int x = 0; x < VgaFrame::kWidth; ++x)
-                row[x] = vram[(at + x) & (kVideoMemoryBytes - 1)] & dacMask_;
+                row[x] = vram[(at + x) & (kVideoMemoryBytes - 1)] & scan.dacMask;
         }
-        rowStart += RowPitch();
+        rowStart += scan.rowPitch;
     }
 }
 
 VgaFrame Vga::ComposeNow() const {
     VgaFrame frame;
-    Compose(frame, StartAddress());
+    frame.dac = dac_;
+    Compose(frame, ScanFrom(StartAddress()));
     return frame;
+}
+
+const VgaFrame& Vga::LastFrame() const {
+    if (!lastPixelsComposed_) {
+        Compose(lastFrame_, lastScan_);
+        lastPixelsComposed_ = true;
+    }
+    return lastFrame_;
 }
 
 uint8_t Vga::ShownPixel(int x, int y) const {
@@ -118,7 +138,9 @@ uint8_t Vga::ShownPixel(int x, int y) const {
 }
 
 void Vga::OnRetrace() {
-    Compose(lastFrame_, latchedStart_);
+    lastScan_ = ScanFrom(latchedStart_);
+    lastFrame_.dac = dac_;
+    lastPixelsComposed_ = false;
     // The CRTC takes a new start address at the retrace; the next frame begins there.
     latchedStart_ = StartAddress();
 }

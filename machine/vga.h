@@ -1,7 +1,8 @@
 // The VGA card: video memory at A000h (plain machine memory), the DAC, the input status
 // register, the CRTC, the sequencer, the graphics and attribute controllers, and the picture
-// the CRTC shows, composed at every vertical retrace. Frame timing is that of the
-// 320 x 200 x 256 mode: 25.175 MHz dot clock, 800 dots x 449 lines, retrace at 70 Hz.
+// the CRTC shows in each frame, composed when someone looks at it. Frame timing is that of
+// the 320 x 200 x 256 mode: 25.175 MHz dot clock, 800 dots x 449 lines, retrace at 70 Hz.
+// The retrace's start (the machine's frame timer) and its end are device events.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -53,7 +54,7 @@ struct VgaModeRegisters {
     std::array<uint8_t, 21> attribute;
 };
 
-class Vga final : public PortDevice {
+class Vga final : public PortDevice, public TimedDevice {
 public:
     static constexpr int kDotsPerLine = 800;   // CRTC 00h: 5Fh + 5 characters of 8 dots
     static constexpr int kLinesPerFrame = 449;  // CRTC 06h/07h: 1BFh + 2
@@ -66,15 +67,20 @@ public:
     explicit Vga(Machine& machine);
     uint8_t Read(uint16_t port) override;               // 3C0h-3CFh, 3D4h, 3D5h, 3DAh
     void Write(uint16_t port, uint8_t value) override;  // 3C0h-3CFh, 3D4h, 3D5h, 3DAh
+    bool IsPollRead(uint16_t port) const override { return port == 0x3DA; }
+    Nanoseconds NextEvent() const override { return retraceEnd_; }
+    void AdvanceTo(Nanoseconds now) override;  // the retrace ends
 
     // The beam at virtual time t. A retrace starts at every multiple of the retrace period.
     static BeamPosition BeamAt(Nanoseconds t);
     // The first time, not before `notBefore`, at which the beam is at the given line and dot.
     static Nanoseconds NextBeamTime(int line, int dot, Nanoseconds notBefore);
 
-    // The picture composed at the last retrace: what the CRTC showed in the frame just
-    // scanned (start address latched at the retrace before, offset register as it stood).
-    const VgaFrame& LastFrame() const { return lastFrame_; }
+    // The picture of the frame that ended at the last retrace: what the CRTC showed (start
+    // address latched at the retrace before, offset register and DAC as they stood at the
+    // retrace), from video memory as it is when first asked for after that retrace (the host
+    // asks at the retrace itself). Nobody asking costs nothing.
+    const VgaFrame& LastFrame() const;
     // The picture the CRTC's registers show now, composed at once.
     VgaFrame ComposeNow() const;
     // The DAC index the beam shows at pixel (x, y) in the frame being scanned.
@@ -89,11 +95,19 @@ public:
     uint16_t StartAddress() const { return uint16_t((crtc_[0x0C] << 8) | crtc_[0x0D]); }
 
 private:
+    // What the CRTC scans a frame with.
+    struct Scan {
+        uint16_t startAddress;
+        uint32_t rowPitch;
+        uint8_t dacMask;
+        bool shows256Colours;
+    };
     // Bytes of video memory a row advances by: the offset register counts 8-byte units in
     // the 256-colour mode's doubleword addressing.
     uint32_t RowPitch() const { return uint32_t(crtc_[0x13]) * 8; }
     bool Shows256Colours() const;
-    void Compose(VgaFrame& frame, uint16_t startAddress) const;
+    Scan ScanFrom(uint16_t startAddress) const;
+    void Compose(VgaFrame& frame, const Scan& scan) const;
     void OnRetrace();
     uint8_t ReadInputStatus();
     void WriteCrtc(uint8_t value);
@@ -118,7 +132,11 @@ private:
     bool dacReading_ = false;
 
     uint16_t latchedStart_ = 0;  // taken from CRTC 0Ch/0Dh at each retrace
-    VgaFrame lastFrame_;
+    Nanoseconds retraceEnd_;
+    // The frame that ended at the last retrace: its DAC at once, its pixels when asked for.
+    Scan lastScan_{};
+    mutable VgaFrame lastFrame_;
+    mutable bool lastPixelsComposed_ = true;
 };
 
 }  // namespace machine

@@ -29,7 +29,7 @@ std::vector<int64_t> RunRecordedProgram() {
 TEST(TimeMode, FastModeRunsTheSameProgramTheSameWayTwice) {
     std::vector<int64_t> first = RunRecordedProgram();
     std::vector<int64_t> second = RunRecordedProgram();
-    EXPECT_GT(first.size(), 1000u);
+    EXPECT_GT(first.size(), 100u);
     EXPECT_EQ(first, second);
 }
 
@@ -43,7 +43,8 @@ TEST(TimeMode, ManualModeMovesTimeOnlyWhenTheTestDoes) {
 
 TEST(TimeMode, FastModeChargesEachPortAccessAboutAMicrosecond) {
     auto m = MakeMachine(TimeMode::kFast);
-    for (int i = 0; i < 1000; ++i) m->In(0x40);
+    // The mask register: no poll, so no wait either (polling is in wait_steps_test.cpp).
+    for (int i = 0; i < 1000; ++i) m->In(0x21);
     EXPECT_EQ(m->Now(), 1000 * kMicrosecond);
 }
 
@@ -54,10 +55,12 @@ TEST(TimeMode, RealModeFollowsTheWallClock) {
     while (m->Now() < 100 * kMillisecond) m->Idle();
     auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_GE(waited, std::chrono::milliseconds(90));
-    // Host work costs no virtual time of its own, but the clock catches up with it.
+    // Host work costs no virtual time of its own, but the clock catches up with it: behind
+    // the wall clock the waits do not sleep (that would take 40 ms here).
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    m->Idle();
-    EXPECT_GE(m->Now(), 140 * kMillisecond);
+    auto sleepingWouldEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(40);
+    while (m->Now() < 140 * kMillisecond) m->Idle();
+    EXPECT_LT(std::chrono::steady_clock::now(), sleepingWouldEnd);
     EXPECT_GE(m->bios().TickCount(), 2u);
 }
 
