@@ -228,6 +228,7 @@ void Machine::DeliverInterrupt(uint8_t vector) {
     ++handlerDepth_;
     CallFar(mem_.Vector(vector), regs);
     --handlerDepth_;
+    EndWait();  // what the handler polled is no turn of the program's loop
     // IRET: the flags come back without opening another window here; the loop in
     // InterruptWindow takes the next request.
     interruptFlag_ = (saved & kFlagIf) != 0;
@@ -324,11 +325,12 @@ void Machine::Poll(uint32_t key) {
         return;
     }
     if (key != waitLoop_[waitPosition_]) return StartWait(key);
-    // Two whole turns like the first, with nothing but polls: the program waits. (One could
-    // be polls that merely look alike, as the three reads of a latched count.)
-    if (waitPosition_ == 0 && ++waitTurnsRepeated_ >= 2 && timeMode_ != TimeMode::kManual)
-        WaitStep(0);
+    bool turnStarts = waitPosition_ == 0;
     waitPosition_ = (waitPosition_ + 1) % waitLoopLength_;
+    // Two whole turns like the first, with nothing but polls: the program waits. (One could
+    // be polls that merely look alike, as the three reads of a latched count.) The step may
+    // meet an event, whose handlers start waits of their own.
+    if (turnStarts && ++waitTurnsRepeated_ >= 2 && timeMode_ != TimeMode::kManual) WaitStep(0);
 }
 
 void Machine::Idle() {

@@ -116,7 +116,10 @@ void ShowSceneOutline(Scene* scene) {
 // The -r display between film frames: every zone's rectangles, and a key holds the film
 // until the next key.
 void ShowRectsAfterStep(Scene* scene) {
-    for (Zone* zone = scene->zones; zone; zone = zone->next) DrawZoneRects(zone);
+    for (Zone* zone = scene->zones; zone; zone = zone->next) {
+        machine::Yield();  // a chain that leads back into itself must not stop the machine
+        DrawZoneRects(zone);
+    }
     if (!machine::KbHit()) return;
     machine::GetCh();
     MovieCall(kMoviePause, nullptr, kRunnerRules.windowX, kRunnerRules.windowBottom,
@@ -146,8 +149,9 @@ void RunScenes(Scene* first) {
     curScene = first;
     while (curScene) {
         EnterScene();
-        while (ScenePass()) {
-        }
+        // A pass need not touch a device (a film that has ended with a frame step of 0):
+        // the machine still comes in at every one.
+        while (ScenePass()) machine::Yield();
         EndScene();
         ChooseNextScene();
     }

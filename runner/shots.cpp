@@ -3,6 +3,7 @@
 #include "draw/frame_rect.h"
 #include "draw/screen.h"
 #include "input/input_device.h"
+#include "machine/pc.h"
 #include "movie/movie_player.h"
 
 uint16_t triggerLatch[kMaxPlayers] = {};
@@ -44,6 +45,7 @@ bool ZoneLive(const Zone* zone, uint32_t frame) {
 
 NZone* FindZoneRect(Zone* first, uint32_t frame, Zone** hitZone, const ShotPos* shot) {
     for (Zone* zone = first; zone; zone = zone->next) {
+        machine::Yield();  // a chain that leads back into itself must not stop the machine
         if (!ZoneLive(zone, frame)) continue;
         if (NZone* rect = FindRect(zone, shot)) {
             *hitZone = zone;

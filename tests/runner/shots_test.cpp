@@ -60,6 +60,7 @@ TEST(ZoneLive, ZoneStartingWithinTheFirstMovieFrameIsLiveFromFrameZero) {
 }
 
 TEST(FindZoneRect, FirstLiveZoneOfTheChainThatHoldsTheShotWins) {
+    machine::BuildStandardPc({});  // the walk lets the machine in at every zone
     NZone rectA{0, 0, 50, 50, nullptr, 0, nullptr, 0, nullptr};
     NZone rectB{0, 0, 50, 50, nullptr, 0, nullptr, 0, nullptr};
     Zone b{};
