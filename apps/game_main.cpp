@@ -5,5 +5,6 @@
 #include "shell/options.h"
 
 int main(int argc, char** argv) {
-    return host::RunGameProgram(argc, argv, {ProgramMain, ExitFromHost, PrintProgramUsage});
+    return host::RunGameProgram(argc, argv,
+                                {ProgramMain, ExitFromHost, PrintProgramUsage, PlayingSceneName});
 }

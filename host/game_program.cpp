@@ -14,6 +14,7 @@
 #include "host/interrupt_key.h"
 #include "host/script_player.h"
 #include "host/sound_tee.h"
+#include "host/watchdog.h"
 #include "host/wav_writer.h"
 #include "machine/dos.h"
 #include "machine/standard_pc.h"
@@ -157,7 +158,7 @@ std::string OpenCom1(const std::string& name) {
 void CloseCom1() { std::fclose(gCom1File); }
 
 void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
-                  const GameEntry& game, const FrontEnd& front) {
+                  const GameEntry& game, const FrontEnd& front, const char* program) {
     machine::StandardPcConfig config;
     config.machine.timeMode = options.speed;
     config.machine.freeConventionalKb = options.memKb;
@@ -171,6 +172,9 @@ void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
     if (options.seed) pc.dos().SetTimeOfDay(*options.seed);
     FrameRecorder* recorder = gRecorder;
     pc.SetHost(&front.attach(pc, recorder));
+    // Stopped before the front end's own exit handler, which may wait for the player.
+    StartWatchdog(pc, program, game.playingScene);
+    std::atexit(StopWatchdog);
     pc.AddTimedDevice(&pc.Own<ScriptPlayer>(pc, std::move(events)));
     pc.SetQuitHandler(game.exitFromHost);
     machine::SetTraceSink(gTraceFile);
@@ -211,8 +215,10 @@ int RunGameProgram(int argc, char** argv, const GameEntry& game) {
     FrontEnd front;
     if (std::string error = OpenFrontEnd(line.options, program, &front); !error.empty())
         return Refuse(program, error);
-    StartMachine(line.options, std::move(script.events), game, front);
-    return game.programMain(int(line.gameArgs.size()) - 1, line.gameArgs.data());
+    StartMachine(line.options, std::move(script.events), game, front, program);
+    int status = game.programMain(int(line.gameArgs.size()) - 1, line.gameArgs.data());
+    StopWatchdog();
+    return status;
 }
 
 }  // namespace host

@@ -13,10 +13,14 @@ struct GameEntry {
     // Prints the program's usage line and its own commands and options to standard output,
     // for --help before the host's options; null for the usual "[host options]" line.
     void (*printUsage)(const char* programName) = nullptr;
+    // The name of the scene the game plays (null before the first), for the report of a
+    // game that stopped responding.
+    const char* (*playingScene)() = nullptr;
 };
 
 // Exit status of a bad host option or input script; nothing has been started then.
 constexpr int kBadHostUsage = 2;
+// A game that stopped responding ends with status 3 (host/watchdog.h).
 
 // Returns the program's exit status; the game may also end the process through exit().
 int RunGameProgram(int argc, char** argv, const GameEntry& game);

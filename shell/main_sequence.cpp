@@ -8,6 +8,7 @@
 #include "machine/trace.h"
 #include "rules/game_definition.h"
 #include "runner/assets.h"
+#include "runner/runner_globals.h"
 #include "runner/scene_loop.h"
 #include "script/scene_parser.h"
 #include "script/scene_records.h"
@@ -67,6 +68,8 @@ void LeaveByMenu() {
     exitState = kLeftByMenu;
     ExitProgram(0);
 }
+
+const char* PlayingSceneName() { return playingScene ? playingScene->name : nullptr; }
 
 void ExitFromHost() {
     // The host may ask while an exit handler is already taking the game down.

@@ -14,6 +14,10 @@ int ProgramMain(int argc, char** argv);
 // menu's exit item does. Does nothing once the game is on its way out.
 void ExitFromHost();
 
+// The name of the scene being played, or null before the first: for the host's report of
+// a game that stopped responding.
+const char* PlayingSceneName();
+
 // Runs at exit once the device is started; undoes what start-up did unless the normal end
 // or FatalError already has.
 void ExitHandler();

@@ -174,5 +174,43 @@ TEST(GameProgram, BadHostInputStopsWithStatusTwoBeforeAnythingStarts) {
     EXPECT_FALSE(std::filesystem::exists(trace));
 }
 
+const char* SceneNine() { return "scene9"; }
+
+// Never comes back to the machine.
+int SpinWithoutTheMachine(int, char**) {
+    for (volatile bool spinning = true; spinning;) {
+    }
+    return 0;
+}
+
+// Lets time pass with interrupts off: the host's quit can never begin.
+int WaitWithInterruptsOff(int argc, char** argv) {
+    machine::Cli();
+    return WaitForever(argc, argv);
+}
+
+TEST(GameProgram, GameThatStopsRespondingIsReportedAndEndsWithStatusThree) {
+    struct Case {
+        std::vector<std::string> args;
+        int (*game)(int, char**);
+        const char* (*scene)();
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--headless", "--speed", "fast"}, SpinWithoutTheMachine, SceneNine,
+         "^game1: the game stopped responding at scene9\n$"},
+        {{"--headless", "--speed", "real"}, SpinWithoutTheMachine, nullptr,
+         "^game1: the game stopped responding at start-up\n$"},
+        {{"--headless", "--speed", "fast", "--until", "50"}, WaitWithInterruptsOff, SceneNine,
+         "^game1: the game stopped responding at scene9\n$"},
+    };
+    for (const Case& c : cases) {
+        Argv argv(c.args);
+        EXPECT_EXIT(argv.Run({c.game, ReportQuitTime, nullptr, c.scene}), ::testing::ExitedWithCode(3),
+                    c.message)
+            << ::testing::PrintToString(c.args);
+    }
+}
+
 }  // namespace
 }  // namespace host
