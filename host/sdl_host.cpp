@@ -69,10 +69,10 @@ void SdlHost::ShowFatalMessage(const std::string& lines) {
 }
 
 void SdlHost::OnRetrace() {
+    // The picture is composed only when the window or the recording takes it.
     if (machine::Vga* vga = machine_->vga()) {
-        const machine::VgaFrame& frame = vga->LastFrame();
-        window_->Present(frame);
-        if (recorder_) recorder_->Present(frame, machine_->Now());
+        if (window_->WantsFrame()) window_->Present(vga->LastFrame());
+        if (recorder_) recorder_->Present(vga->LastFrame(), machine_->Now());
     }
     if (sound_) sound_->Update(machine_->Now());
     ApplyHeldReleases();

@@ -45,7 +45,6 @@ void WindowImage::Lay(const PictureLayout& layout) {
         }
         rows_[row] = {first, std::min(first + 1, kHeight - 1), weight};
     }
-    wideRows_.resize(size_t(kHeight) * layout.picture.width);
 }
 
 void WindowImage::FillFrame() {
@@ -59,28 +58,38 @@ void WindowImage::FillFrame() {
                   &pixels_[size_t(y) * layout_.window.width + right], kWhite);
 }
 
+WindowImage::Span WindowImage::ChangedSpan(const machine::VgaFrame& frame, int y,
+                                           const bool* entryChanged, bool dacChanged) const {
+    const uint8_t* row = &frame.pixels[size_t(y) * kWidth];
+    const uint8_t* last = &lastPixels_[size_t(y) * kWidth];
+    auto changedAt = [&](int x) {
+        return row[x] != last[x] || (dacChanged && entryChanged[row[x]]);
+    };
+    if (!dacChanged && std::memcmp(row, last, kWidth) == 0) return {};
+    Span span{0, kWidth};
+    while (span.first < kWidth && !changedAt(span.first)) ++span.first;
+    while (span.last > span.first && !changedAt(span.last - 1)) --span.last;
+    return span;
+}
+
 void WindowImage::Compose(const machine::VgaFrame& frame, const PictureLayout& layout) {
     const bool relaid = !(layout == layout_) || pixels_.empty();
     if (relaid) Lay(layout);
     // Films change a part of the screen at a time, and palette changes touch some colours:
-    // only the rows that show something new are drawn again.
+    // only the part of each row that shows something new is drawn again.
     bool entryChanged[256];
     bool dacChanged = false;
     for (int i = 0; i < 256; ++i) {
         entryChanged[i] = std::memcmp(&frame.dac[i * 3], &lastDac_[i * 3], 3) != 0;
         dacChanged |= entryChanged[i];
     }
-    std::array<bool, kHeight> changed;
-    for (int y = 0; y < kHeight; ++y) {
-        const uint8_t* row = &frame.pixels[size_t(y) * kWidth];
-        changed[y] = relaid || std::memcmp(row, &lastPixels_[size_t(y) * kWidth], kWidth) != 0;
-        for (int x = 0; dacChanged && !changed[y] && x < kWidth; ++x) changed[y] = entryChanged[row[x]];
-    }
-    const bool whole = relaid;
+    std::array<Span, kHeight> changed;
+    for (int y = 0; y < kHeight; ++y)
+        changed[y] = relaid ? Span{0, kWidth} : ChangedSpan(frame, y, entryChanged, dacChanged);
     lastPixels_ = frame.pixels;
     lastDac_ = frame.dac;
-    changedTop_ = whole ? 0 : layout.window.height;
-    changedBottom_ = whole ? layout.window.height : 0;
+    changed_ = relaid ? WindowArea{0, 0, layout.window.width, layout.window.height}
+                      : WindowArea{layout.window.width, layout.window.height, 0, 0};
 
     uint32_t colours[256];
     for (int i = 0; i < 256; ++i) {
@@ -91,34 +100,48 @@ void WindowImage::Compose(const machine::VgaFrame& frame, const PictureLayout& l
     }
     const int width = layout.picture.width;
     const int across = width / kWidth;
-    for (int y = 0; y < kHeight; ++y) {
-        if (!changed[y]) continue;
-        uint32_t* wide = &wideRows_[size_t(y) * width];
-        const uint8_t* source = &frame.pixels[size_t(y) * kWidth];
-        for (int x = 0; x < kWidth; ++x) std::fill_n(wide + x * across, across, colours[source[x]]);
-    }
 
     // Only the part of the picture inside the window is drawn.
-    const int firstColumn = std::max(0, -layout.x);
-    const int lastColumn = std::min(width, layout.window.width - layout.x);
+    const int visibleFirst = std::max(0, -layout.x);
+    const int visibleLast = std::min(width, layout.window.width - layout.x);
     for (int row = 0; row < layout.picture.height; ++row) {
         int windowY = layout.y + row;
-        if (windowY < 0 || windowY >= layout.window.height || lastColumn <= firstColumn) continue;
+        if (windowY < 0 || windowY >= layout.window.height) continue;
         const RowBlend& blend = rows_[row];
-        if (!changed[blend.first] && !changed[blend.second]) continue;
-        changedTop_ = std::min(changedTop_, windowY);
-        changedBottom_ = std::max(changedBottom_, windowY + 1);
-        const uint32_t* first = &wideRows_[size_t(blend.first) * width];
+        Span span = changed[blend.first];
+        if (blend.weight != 0) {
+            const Span& second = changed[blend.second];
+            if (span.Empty())
+                span = second;
+            else if (!second.Empty())
+                span = {std::min(span.first, second.first), std::max(span.last, second.last)};
+        }
+        if (span.Empty()) continue;
+        const int firstColumn = std::max(visibleFirst, span.first * across);
+        const int lastColumn = std::min(visibleLast, span.last * across);
+        if (lastColumn <= firstColumn) continue;
+        changed_.left = std::min(changed_.left, layout.x + firstColumn);
+        changed_.right = std::max(changed_.right, layout.x + lastColumn);
+        changed_.top = std::min(changed_.top, windowY);
+        changed_.bottom = std::max(changed_.bottom, windowY + 1);
         uint32_t* out = &pixels_[size_t(windowY) * layout.window.width + layout.x];
-        if (blend.weight == 0) {
-            std::memcpy(out + firstColumn, first + firstColumn,
+        // A window row like the one above it (the same picture rows, mixed alike) is a copy.
+        if (row > 0 && windowY > 0 && rows_[row - 1] == blend) {
+            std::memcpy(out + firstColumn, out - layout.window.width + firstColumn,
                         size_t(lastColumn - firstColumn) * sizeof(uint32_t));
             continue;
         }
-        const uint32_t* second = &wideRows_[size_t(blend.second) * width];
-        // Most neighbouring pixels are alike; only where they differ is there anything to mix.
-        for (int x = firstColumn; x < lastColumn; ++x)
-            out[x] = first[x] == second[x] ? first[x] : Blend(first[x], second[x], blend.weight);
+        const uint8_t* first = &frame.pixels[size_t(blend.first) * kWidth];
+        const uint8_t* second = &frame.pixels[size_t(blend.second) * kWidth];
+        // Each picture pixel is mixed once and then laid across its window columns.
+        for (int px = firstColumn / across; px * across < lastColumn; ++px) {
+            uint32_t colour = blend.weight == 0 ? colours[first[px]]
+                                                : Blend(colours[first[px]], colours[second[px]],
+                                                        blend.weight);
+            int from = std::max(px * across, firstColumn);
+            int to = std::min(px * across + across, lastColumn);
+            std::fill(out + from, out + to, colour);
+        }
     }
 }
 

@@ -12,14 +12,20 @@
 
 namespace host {
 
+// A part of the window: columns [left, right), rows [top, bottom).
+struct WindowArea {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return right <= left || bottom <= top; }
+    friend bool operator==(const WindowArea&, const WindowArea&) = default;
+};
+
 class WindowImage {
 public:
     void Compose(const machine::VgaFrame& frame, const PictureLayout& layout);
 
     const PictureLayout& layout() const { return layout_; }
-    // The window rows the last Compose changed: [changedTop, changedBottom).
-    int changedTop() const { return changedTop_; }
-    int changedBottom() const { return changedBottom_; }
+    // What the last Compose changed: the smallest area that holds every changed pixel.
+    const WindowArea& changed() const { return changed_; }
     const uint32_t* pixels() const { return pixels_.data(); }
     uint32_t Pixel(int x, int y) const { return pixels_[size_t(y) * layout_.window.width + x]; }
 
@@ -29,15 +35,22 @@ private:
         int first;
         int second;
         uint32_t weight;  // of the second row, 0..255
+        friend bool operator==(const RowBlend&, const RowBlend&) = default;
+    };
+    // The picture columns of a row that show something new: [first, last); empty if equal.
+    struct Span {
+        int first = 0, last = 0;
+        bool Empty() const { return last <= first; }
     };
     void Lay(const PictureLayout& layout);
     void FillFrame();
+    Span ChangedSpan(const machine::VgaFrame& frame, int y, const bool* entryChanged,
+                     bool dacChanged) const;
 
     PictureLayout layout_;
-    int changedTop_ = 0, changedBottom_ = 0;
+    WindowArea changed_;
     std::vector<uint32_t> pixels_;
     std::vector<RowBlend> rows_;
-    std::vector<uint32_t> wideRows_;  // every picture row scaled across, in colours
     // The frame composed last, to find what changed.
     std::array<uint8_t, machine::VgaFrame::kWidth * machine::VgaFrame::kHeight> lastPixels_{};
     std::array<uint8_t, 256 * 3> lastDac_{};

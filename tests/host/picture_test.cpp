@@ -95,31 +95,46 @@ TEST(WindowImage, FourThreeRowsBlendTheirNeighboursEvenly) {
     EXPECT_LE(pureRows, 240 / 6 + 1);
 }
 
-TEST(WindowImage, AChangedColourOrPixelRedrawsOnlyTheRowsThatShowIt) {
+TEST(WindowImage, AChangedColourOrPixelRedrawsOnlyThePartThatShowsIt) {
     WindowImage image;
     const PictureLayout layout = CentredLayout({320, 200}, 1, Aspect::k1x1, 0);
     machine::VgaFrame frame;  // all entry 0, black
-    for (int x = 0; x < 320; ++x) frame.pixels[50 * 320 + x] = 7;
+    for (int x = 10; x < 30; ++x) frame.pixels[50 * 320 + x] = 7;
     image.Compose(frame, layout);
-    EXPECT_EQ(image.changedTop(), 0);
-    EXPECT_EQ(image.changedBottom(), 200);
+    EXPECT_EQ(image.changed(), (WindowArea{0, 0, 320, 200}));
 
     frame.dac[7 * 3 + 1] = 63;  // entry 7 turns green
     frame.dac[9 * 3] = 63;      // no pixel shows entry 9
     image.Compose(frame, layout);
-    EXPECT_EQ(image.changedTop(), 50);
-    EXPECT_EQ(image.changedBottom(), 51);
-    EXPECT_EQ(image.Pixel(3, 50), 0x00FF00u);
+    EXPECT_EQ(image.changed(), (WindowArea{10, 50, 30, 51}));
+    EXPECT_EQ(image.Pixel(13, 50), 0x00FF00u);
 
     frame.pixels[120 * 320 + 5] = 9;
+    frame.pixels[121 * 320 + 200] = 9;
     image.Compose(frame, layout);
-    EXPECT_EQ(image.changedTop(), 120);
-    EXPECT_EQ(image.changedBottom(), 121);
+    EXPECT_EQ(image.changed(), (WindowArea{5, 120, 201, 122}));
     EXPECT_EQ(image.Pixel(5, 120), 0xFF0000u);
-    EXPECT_EQ(image.Pixel(3, 50), 0x00FF00u);
+    EXPECT_EQ(image.Pixel(200, 121), 0xFF0000u);
+    EXPECT_EQ(image.Pixel(13, 50), 0x00FF00u);
 
     image.Compose(frame, layout);
-    EXPECT_EQ(image.changedBottom(), 0);  // nothing new
+    EXPECT_TRUE(image.changed().Empty());  // nothing new
+}
+
+// At scale 3 in 4:3 a window row blends two picture rows: a change in either redraws it.
+TEST(WindowImage, PartlyRedrawnPictureEqualsOneComposedAtOnce) {
+    const PictureLayout layout = CentredLayout({980, 740}, 3, Aspect::k4x3, 2);
+    machine::VgaFrame frame = StripedFrame();
+    WindowImage changing;
+    changing.Compose(frame, layout);
+    for (int y = 60; y < 90; ++y)
+        for (int x = 100; x < 140; ++x) frame.pixels[y * 320 + x] = uint8_t(x + y);
+    frame.dac[3 * 3 + 2] = 40;
+    changing.Compose(frame, layout);
+    WindowImage fresh;
+    fresh.Compose(frame, layout);
+    for (int y = 0; y < 740; ++y)
+        for (int x = 0; x < 980; ++x) ASSERT_EQ(changing.Pixel(x, y), fresh.Pixel(x, y)) << x << "," << y;
 }
 
 TEST(FrameRecorder, WritesOnlyFramesThatLookDifferentNamedByTheirTime) {
