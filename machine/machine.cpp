@@ -101,8 +101,9 @@ void Machine::Out(uint16_t port, uint8_t value) {
     else
         EndWait();
     Charge(kPortCost);
-    if (PortDevice* device = ports_[port]) device->Write(port, value);
-    if (!poll) ScheduleChanged();
+    PortDevice* device = ports_[port];
+    if (device) device->Write(port, value);
+    if (!poll && (!device || device->WritesMoveEvents())) ScheduleChanged();
     // An unmask or an end-of-interrupt may let a waiting request in right after the write.
     InterruptWindow();
 }
@@ -132,18 +133,25 @@ Nanoseconds Machine::NextEventTime() {
     if (!nextEventKnown_) {
         nextEvent_ = kNever;
         for (const TimedDevice* d : timed_) nextEvent_ = std::min(nextEvent_, d->NextEvent());
+        nextWork_ = kNever;
+        for (const TimedDevice* d : betweenEvents_) nextWork_ = std::min(nextWork_, d->NextWork());
         nextEventKnown_ = true;
     }
     return nextEvent_;
 }
 
-// What such a device does between its events changes no other device's schedule.
+// What such a device does between its events changes no other device's schedule. Called
+// right after NextEventTime, which keeps nextWork_ up to date as well.
 void Machine::CatchUp() {
-    for (TimedDevice* d : betweenEvents_) d->AdvanceTo(now_);
+    if (now_ < nextWork_) return;
+    nextWork_ = kNever;
+    for (TimedDevice* d : betweenEvents_) {
+        d->AdvanceTo(now_);
+        nextWork_ = std::min(nextWork_, d->NextWork());
+    }
 }
 
 void Machine::RunDueEvents() {
-    EndWait();  // a device event may bring the program something new
     CatchUp();
     // A device's event may make another device's event due (the frame timer's listeners,
     // say), so look again until nothing is due at this instant.

@@ -208,6 +208,7 @@ private:
     std::vector<TimedDevice*> timed_;
     std::vector<TimedDevice*> betweenEvents_;
     Nanoseconds nextEvent_ = kNever;
+    Nanoseconds nextWork_ = kNever;  // of the devices that work between events
     bool nextEventKnown_ = false;
     std::vector<std::unique_ptr<OwnedBase>> owned_;
     std::vector<RegisteredHandler> handlers_;

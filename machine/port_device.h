@@ -18,6 +18,9 @@ public:
     // lets time move on in steps. Asked before the access.
     virtual bool IsPollRead(uint16_t /*port*/) const { return false; }
     virtual bool IsPollWrite(uint16_t /*port*/, uint8_t /*value*/) const { return false; }
+    // Whether a write may move a device event (the machine then looks at every device's
+    // schedule again). A palette load writes the DAC 768 times and moves nothing.
+    virtual bool WritesMoveEvents() const { return true; }
 };
 
 // A device whose state changes with time. The machine calls AdvanceTo once virtual time
@@ -29,6 +32,8 @@ public:
     virtual ~TimedDevice() = default;
     virtual Nanoseconds NextEvent() const = 0;  // kNever when nothing is due
     virtual void AdvanceTo(Nanoseconds now) = 0;
+    // For a device that works between its events: when it has something to do next.
+    virtual Nanoseconds NextWork() const { return NextEvent(); }
 };
 
 constexpr Nanoseconds kNever = INT64_MAX;

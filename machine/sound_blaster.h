@@ -3,6 +3,7 @@
 // interrupt acknowledge (base + 0Eh). It plays 8-bit unsigned mono sound that it pulls by
 // DMA, one byte at each sample time, and raises its IRQ at the end of every block.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 
@@ -41,6 +42,7 @@ public:
     bool IsPollRead(uint16_t port) const override;
     Nanoseconds NextEvent() const override;
     void AdvanceTo(Nanoseconds now) override;
+    Nanoseconds NextWork() const override { return std::min(NextEvent(), nextSample_); }
 
     void SetSink(SoundSink* sink) { sink_ = sink; }
 

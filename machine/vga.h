@@ -68,6 +68,7 @@ public:
     uint8_t Read(uint16_t port) override;               // 3C0h-3CFh, 3D4h, 3D5h, 3DAh
     void Write(uint16_t port, uint8_t value) override;  // 3C0h-3CFh, 3D4h, 3D5h, 3DAh
     bool IsPollRead(uint16_t port) const override { return port == 0x3DA; }
+    bool WritesMoveEvents() const override { return false; }  // the timing is the mode's
     Nanoseconds NextEvent() const override { return retraceEnd_; }
     void AdvanceTo(Nanoseconds now) override;  // the retrace ends
 

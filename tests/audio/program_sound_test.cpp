@@ -85,6 +85,19 @@ TEST(ProgramSound, BothDmaBuildsPlayTheSameFilmSound) {
     EXPECT_TRUE(heard[0] == track);
 }
 
+// The card's samples come in batches between its events: the file must not show it.
+TEST(ProgramSound, FastRunsWriteTheSameSoundFileEveryTime) {
+    TempDir dir, outputs;
+    WriteGameWithFilmSound(dir, Track());
+    std::string written[2];
+    for (std::string& wav : written) {
+        ASSERT_EQ(RunWithAudioOut("game1", dir, outputs.File("out.wav")).status, 0);
+        wav = outputs.Read("out.wav");
+    }
+    EXPECT_GT(written[0].size(), kWavHeader + Track().size());
+    EXPECT_TRUE(written[0] == written[1]);
+}
+
 TEST(ProgramSound, FilmPlaysSilentlyAndTheGameRunsOnWithoutAWorkingCard) {
     TempDir dir, outputs;
     WriteGameWithFilmSound(dir, Track());

@@ -3,6 +3,7 @@
 // level, go on), and the films' targets lie on the screen, clear of the panels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -78,6 +79,35 @@ TEST(SampleGames, EveryTargetLiesInsideTheFilmAndClearOfTheOtherTargets) {
                 }
             }
         }
+}
+
+// Every file of a directory, by name.
+std::vector<std::pair<std::string, std::string>> FilesIn(const TempDir& dir) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        files.emplace_back(entry.path().filename().string(), dir.Read(entry.path().filename()));
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Waits end in steps of virtual time, which must not depend on the host.
+TEST(SampleGames, FastRunsGiveTheSameTraceOutputAndRecordingEveryTime) {
+    TempDir dir;
+    CopySample(1, dir);
+    const std::string script = "1500 click 30 180\n2500 click 160 100\n7000 click 180 108\n";
+    test_support::ProgramResult runs[2];
+    std::vector<std::pair<std::string, std::string>> recordings[2];
+    for (int i = 0; i < 2; ++i) {
+        TempDir frames;
+        runs[i] = test_support::RunProgram(
+            "game1", dir, {"--until", "12000", "--record", frames.path().string()}, script);
+        ASSERT_EQ(runs[i].status, 0) << runs[i].err;
+        recordings[i] = FilesIn(frames);
+    }
+    EXPECT_EQ(runs[0].trace, runs[1].trace);
+    EXPECT_EQ(runs[0].out, runs[1].out);
+    EXPECT_GT(recordings[0].size(), 100u);
+    EXPECT_TRUE(recordings[0] == recordings[1]);
 }
 
 }  // namespace
