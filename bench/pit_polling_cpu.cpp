@@ -1,6 +1,6 @@
 // Host CPU share of a program that only waits: for 2 s of real-mode virtual time it polls
 // channel 0's read-back (as the playback clock does), or the VGA's retrace bit, or spins on
-// Idle(). Goal for the timer read-back: under 5 % of one core.
+// Idle(). Goal: under 1 % of one core.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
