@@ -186,7 +186,7 @@ TEST(DemoPlaythrough, FirstGameFromTheTitleToTheEndThroughEveryScene) {
     for (int k = 0; k < 12; ++k)
         runs.push_back({"the mine's map", good, 9000,
                         {{"BEEN_TO", "31"}, {"CUR_SCENE", "scene163"}}, 37 * k});
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < 9; ++k)
         runs.push_back({"the prospector's clue", good, 9000,
                         {{"BEEN_TO", "15"}, {"CUR_SCENE", "scene159"}}, 173 * k});
     for (int k = 0; k < 3; ++k) {
