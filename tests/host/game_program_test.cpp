@@ -206,8 +206,8 @@ TEST(GameProgram, GameThatStopsRespondingIsReportedAndEndsWithStatusThree) {
     };
     for (const Case& c : cases) {
         Argv argv(c.args);
-        EXPECT_EXIT(argv.Run({c.game, ReportQuitTime, nullptr, c.scene}), ::testing::ExitedWithCode(3),
-                    c.message)
+        EXPECT_EXIT(argv.Run({c.game, ReportQuitTime, nullptr, c.scene}),
+                    ::testing::ExitedWithCode(3), c.message)
             << ::testing::PrintToString(c.args);
     }
 }
