@@ -19,15 +19,19 @@ std::vector<Machine*>& Built() {
 Machine& BuildStandardPc(const StandardPcConfig& config) {
     auto* pc = new Machine(config.machine);
     Built().push_back(pc);
-    if (config.vga) InstallVga(*pc);
-    if (config.mouse.present) pc->Own<MouseDriver>(*pc, config.mouse);
-    if (config.joystick.present) pc->Own<Joystick>(*pc);
-    if (config.gunBox.present) pc->Own<GunBox>(*pc, config.gunBox.port);
-    if (config.lightGunBoard.present) pc->Own<LightGunBoard>(*pc, config.lightGunBoard);
-    if (config.com1.present) pc->Own<SerialPort>(*pc, config.com1);
-    auto& dma = pc->Own<DmaController>(*pc);
-    InstallSoundBlaster(*pc, dma, config.soundBlaster);
+    InstallStandardDevices(*pc, config);
     return *pc;
+}
+
+void InstallStandardDevices(Machine& pc, const StandardPcConfig& config) {
+    if (config.vga) InstallVga(pc);
+    if (config.mouse.present) pc.Own<MouseDriver>(pc, config.mouse);
+    if (config.joystick.present) pc.Own<Joystick>(pc);
+    if (config.gunBox.present) pc.Own<GunBox>(pc, config.gunBox.port);
+    if (config.lightGunBoard.present) pc.Own<LightGunBoard>(pc, config.lightGunBoard);
+    if (config.com1.present) pc.Own<SerialPort>(pc, config.com1);
+    auto& dma = pc.Own<DmaController>(pc);
+    InstallSoundBlaster(pc, dma, config.soundBlaster);
 }
 
 }  // namespace machine

@@ -27,5 +27,8 @@ struct StandardPcConfig {
 
 // Makes the current machine and installs the configured devices on it.
 Machine& BuildStandardPc(const StandardPcConfig& config);
+// Installs the configured devices on a machine its maker owns and ends when it likes (a fuzz
+// target makes one for each input).
+void InstallStandardDevices(Machine& pc, const StandardPcConfig& config);
 
 }  // namespace machine

@@ -90,20 +90,6 @@ void CopyRunsThatFit(const uint8_t* frame, uint8_t* store, uint32_t capacity) {
     FatalError(message);
 }
 
-void InstallDecoders() {
-    static const struct {
-        uint16_t type;
-        FrameDecoder decoder;
-    } kDecoders[] = {
-        {kChunkRaw, DecodeRaw},          {kChunkRuns, DecodeRuns},
-        {kChunkRunsDouble, DecodeRunsDouble}, {kChunkRunsWide, DecodeRunsWide},
-        {kChunkMasks, DecodeMasks},      {kChunkMasksDouble, DecodeMasksDouble},
-        {kChunkMasksWide, DecodeMasksWide},
-    };
-    for (const auto& entry : kDecoders)
-        MovieCall(kMovieSetDecoder, entry.decoder, int16_t(entry.type), 0, nullptr, nullptr, 0);
-}
-
 }  // namespace
 
 void LoadAssets(const char* libraryFile, const char* bufferFile) {
@@ -175,6 +161,20 @@ void LoadAssets(const char* libraryFile, const char* bufferFile) {
     InstallDecoders();
     MovieBeforeFrame = CursorBeforeFrame;
     MovieAfterFrame = CursorAfterFrame;
+}
+
+void InstallDecoders() {
+    static const struct {
+        uint16_t type;
+        FrameDecoder decoder;
+    } kDecoders[] = {
+        {kChunkRaw, DecodeRaw},          {kChunkRuns, DecodeRuns},
+        {kChunkRunsDouble, DecodeRunsDouble}, {kChunkRunsWide, DecodeRunsWide},
+        {kChunkMasks, DecodeMasks},      {kChunkMasksDouble, DecodeMasksDouble},
+        {kChunkMasksWide, DecodeMasksWide},
+    };
+    for (const auto& entry : kDecoders)
+        MovieCall(kMovieSetDecoder, entry.decoder, int16_t(entry.type), 0, nullptr, nullptr, 0);
 }
 
 void CloseLibrary() { MovieCall(kMovieTerm, nullptr, 0, 0, nullptr, nullptr, 0); }
