@@ -4,9 +4,8 @@
 
 #include "draw/run_list.h"
 #include "draw/screen.h"
-#include "fuzz/support/exit_trap.h"
 #include "fuzz/support/fuzz_pc.h"
-#include "machine/stdio.h"
+#include "fuzz/support/program_run.h"
 #include "runner/asset_files.h"
 
 namespace {
@@ -32,8 +31,8 @@ void DrawEveryFrame(const char* path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteGameFile("gun.ani", fuzz::SplitInput(data, size, 1)[0]);
+    fuzz::ProgramRun run;
     fuzz::FreshPc pc;
-    fuzz::RunAsProgram([] { DrawEveryFrame("gun.ani"); });
-    machine::FcloseAll();
+    run.Run([] { DrawEveryFrame("gun.ani"); });
     return 0;
 }

@@ -1,16 +1,15 @@
 // The configuration file, plain or saying that the game's other files are scrambled.
-#include "fuzz/support/exit_trap.h"
 #include "fuzz/support/fuzz_pc.h"
-#include "machine/stdio.h"
+#include "fuzz/support/program_run.h"
 #include "shell/config_file.h"
 #include "shell/game_texts.h"
 #include "shell/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteGameFile(kGameTexts.configFileName, fuzz::SplitInput(data, size, 1)[0]);
+    fuzz::ProgramRun run;
     fuzz::FreshPc pc;
-    fuzz::RunAsProgram(ReadConfig);
+    run.Run(ReadConfig);
     bufferFileName = nullptr;  // its copy went with the reader's blocks
-    machine::FcloseAll();
     return 0;
 }

@@ -1,11 +1,10 @@
 // "GUN.CFG" read as the printer-port gun's start reads it, then trigger pulls aimed all over
 // the screen and off it, each turned into a position with the file's constants.
 #include "draw/video_mode.h"
-#include "fuzz/support/exit_trap.h"
 #include "fuzz/support/fuzz_pc.h"
+#include "fuzz/support/program_run.h"
 #include "input/gun_config.h"
 #include "input/printer_gun.h"
-#include "machine/stdio.h"
 
 namespace {
 
@@ -37,9 +36,9 @@ void PullEverywhere() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteGameFile(kGunConfigName, fuzz::SplitInput(data, size, 1)[0]);
+    fuzz::ProgramRun run;
     fuzz::FreshPc pc;
     SetVideoMode(0x13, 0);
-    fuzz::RunAsProgram(PullEverywhere);
-    machine::FcloseAll();
+    run.Run(PullEverywhere);
     return 0;
 }

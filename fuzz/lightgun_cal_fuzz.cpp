@@ -2,11 +2,10 @@
 // a corner and one off the screen, each measured and turned into a position with the file's
 // offsets.
 #include "draw/video_mode.h"
-#include "fuzz/support/exit_trap.h"
 #include "fuzz/support/fuzz_pc.h"
+#include "fuzz/support/program_run.h"
 #include "input/light_gun_board.h"
 #include "machine/pc.h"
-#include "machine/stdio.h"
 #include "movie/playback_clock.h"
 #include "shell/run_flags.h"
 
@@ -49,10 +48,10 @@ void PullThrice() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteGameFile(kLightGunCalName, fuzz::SplitInput(data, size, 1)[0]);
+    fuzz::ProgramRun run;
     fuzz::FreshPc pc;
     SetVideoMode(0x13, 0);
-    fuzz::RunAsProgram(PullThrice);
+    run.Run(PullThrice);
     deviceReady = 0;
-    machine::FcloseAll();
     return 0;
 }

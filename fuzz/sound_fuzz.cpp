@@ -2,10 +2,9 @@
 // cues play it, with the audio stream of the DMA variant the target links.
 #include "audio/audio_stream.h"
 #include "audio/sound_settings.h"
-#include "fuzz/support/exit_trap.h"
 #include "fuzz/support/expect.h"
 #include "fuzz/support/fuzz_pc.h"
-#include "machine/stdio.h"
+#include "fuzz/support/program_run.h"
 #include "machine/pc.h"
 #include "runner/asset_files.h"
 #include "runner/assets.h"
@@ -35,11 +34,11 @@ bool PlayToTheEnd(const char* path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteGameFile("blow.8b", fuzz::SplitInput(data, size, 1)[0]);
+    fuzz::ProgramRun run;
     fuzz::FreshPc pc;
     bool ended = true;
-    fuzz::RunAsProgram([&] { ended = PlayToTheEnd("blow.8b"); });
+    run.Run([&] { ended = PlayToTheEnd("blow.8b"); });
     soundEffects[kSoundBlow] = {};
-    machine::FcloseAll();
     fuzz::Expect(ended, "the sound effect never ended");
     return 0;
 }

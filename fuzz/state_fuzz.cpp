@@ -1,9 +1,8 @@
 // The saved game of the game the target links, plain and scrambled, loaded as the in-game
 // menu loads it: from the first player's turn of a scene pass, which then goes on with what
 // the file set.
-#include "fuzz/support/exit_trap.h"
 #include "fuzz/support/fuzz_pc.h"
-#include "machine/stdio.h"
+#include "fuzz/support/program_run.h"
 #include "fuzz/support/scene_records.h"
 #include "input/input_device.h"
 #include "rules/game_vars.h"
@@ -57,10 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteGameFile("game.scn", kScenes);
     fuzz::WriteGameFile(kStateFileName, fuzz::SplitInput(data, size, 1)[0]);
     for (int16_t scrambled : {0, 1}) {
+        fuzz::ProgramRun run;
         fuzz::FreshPc pc;
-        fuzz::RunAsProgram([=] { PlayAPassAndLoad(scrambled); });
+        run.Run([=] { PlayAPassAndLoad(scrambled); });
         fuzz::ForgetSceneRecords();
-        machine::FcloseAll();
     }
     return 0;
 }

@@ -43,12 +43,6 @@ struct DosFile {
 
 namespace {
 
-// Every stream not yet closed, for FcloseAll.
-std::vector<DosFile*>& OpenStreams() {
-    static auto* streams = new std::vector<DosFile*>;
-    return *streams;
-}
-
 bool Refill(DosFile& f) {
     f.pos = f.end = 0;
     uint16_t got = 0;
@@ -212,28 +206,14 @@ DosFile* Fopen(const char* name, const char* mode) {
     }
     if (e != kDosOk) return nullptr;
 
-    auto* file = new DosFile{&dos, handle, !binary, kind == 'r' || update, kind != 'r' || update,
-                             kind == 'a'};
-    OpenStreams().push_back(file);
-    return file;
+    return new DosFile{&dos, handle, !binary, kind == 'r' || update, kind != 'r' || update,
+                       kind == 'a'};
 }
 
 int Fclose(DosFile* file) {
     if (!file) return EOF;
     std::unique_ptr<DosFile> owned(file);
-    std::erase(OpenStreams(), file);
     return owned->dos->Close(owned->handle) == kDosOk ? 0 : EOF;
-}
-
-int FcloseAll() {
-    int closed = 0;
-    Dos* current = Machine::HasCurrent() ? &Machine::Current().dos() : nullptr;
-    for (DosFile* file : std::vector<DosFile*>(OpenStreams())) {
-        if (file->dos != current) continue;
-        Fclose(file);
-        ++closed;
-    }
-    return closed;
 }
 
 int Fgetc(DosFile* file) {

@@ -15,9 +15,6 @@ struct DosFile;
 // mode: "r", "rb", "w", "wb", "a", "ab", with an optional "+".
 DosFile* Fopen(const char* name, const char* mode);
 int Fclose(DosFile* file);
-// Closes every stream of the current machine that is still open (the C library's fcloseall);
-// the number closed.
-int FcloseAll();
 int Fgetc(DosFile* file);
 char* Fgets(char* buffer, int size, DosFile* file);
 int Fputc(int c, DosFile* file);

@@ -57,6 +57,11 @@ fuzz_one() {
     local t="$1" work="$build/fuzz-work/$1" found="$build/fuzz-findings/$1"
     local log_dir="$build/fuzz-logs/$1"
     mkdir -p "$work" "$found" "$log_dir"
+    # The corpus starts as a copy of the findings kept and the seeds, so that an input that
+    # still fails can leave it (a finding stops libFuzzer, even while it reads the corpus).
+    for d in "$root/fuzz/corpus/$t" "$build/fuzz-seeds/$t"; do
+        [ -d "$d" ] && cp -n "$d"/* "$work"/ 2>/dev/null
+    done
     local start now left round=0 runs=0 cov=0 ft=0 corpus=0
     start=$(date +%s)
     while :; do
@@ -65,12 +70,12 @@ fuzz_one() {
         [ "$left" -le 0 ] && break
         round=$((round + 1))
         local log="$log_dir/round$round.log"
-        (cd "$found" && "$build/fuzz/fuzz_$t" "$work" "$root/fuzz/corpus/$t" \
-            "$build/fuzz-seeds/$t" -max_total_time="$left" -max_len="$(max_len_of "$t")" \
-            -timeout=10 -rss_limit_mb=1536 -detect_leaks=0 -print_final_stats=1 \
+        (cd "$found" && "$build/fuzz/fuzz_$t" "$work" -max_total_time="$left" -max_len="$(max_len_of "$t")" \
+            -timeout=10 -rss_limit_mb=1536 -print_final_stats=1 \
             -artifact_prefix="$found/" >"$log" 2>&1)
         local done_runs
-        done_runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$')
+        done_runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | head -1 |
+            grep -o '[0-9]*$')
         if [ -z "$done_runs" ]; then
             # Stopped by a finding: the last status line has the count.
             done_runs=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#')
@@ -83,10 +88,15 @@ fuzz_one() {
             ft=$(grep -o 'ft: [0-9]*' <<<"$last" | grep -o '[0-9]*')
             corpus=$(grep -o 'corp: [0-9]*' <<<"$last" | grep -o '[0-9]*')
         fi
-        grep -q 'stat::number_of_executed_units' "$log" && ! grep -q '==ERROR\|SUMMARY' "$log" &&
-            break
-        # A finding that comes back at once would only spin.
-        [ "${done_runs:-0}" -eq 0 ] && break
+        grep -q 'SUMMARY\|ERROR: libFuzzer' "$log" || break
+        # The finding leaves the corpus, if it came from there.
+        local artifact sum
+        artifact=$(grep -o "Test unit written to [^ ]*" "$log" | tail -1 | cut -d' ' -f5)
+        [ -f "$artifact" ] || break
+        sum=$(sha1sum <"$artifact" | cut -d' ' -f1)
+        for f in "$work"/*; do
+            [ "$(sha1sum <"$f" | cut -d' ' -f1)" = "$sum" ] && rm -f "$f"
+        done
     done
     local elapsed=$(($(date +%s) - start))
     [ "$elapsed" -le 0 ] && elapsed=1

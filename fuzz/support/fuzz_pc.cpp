@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
 namespace fuzz {
 
@@ -35,12 +36,13 @@ std::string MakeGameDir() {
 }  // namespace
 
 const std::string& GameDir() {
-    static const std::string dir = [] {
-        std::string made = MakeGameDir();
+    // Never destroyed: the exit handler that removes the folder still needs its name.
+    static const std::string* dir = [] {
+        auto* made = new std::string(MakeGameDir());
         std::atexit(RemoveGameDir);
         return made;
     }();
-    return dir;
+    return *dir;
 }
 
 void WriteGameFile(const std::string& name, std::string_view bytes) {
@@ -55,9 +57,24 @@ machine::StandardPcConfig PcConfig() {
     return config;
 }
 
-FreshPc::FreshPc(const machine::StandardPcConfig& config)
-    : pc_(std::make_unique<machine::Machine>(config.machine)) {
+namespace {
+alignas(machine::Machine) unsigned char machineRoom[sizeof(machine::Machine)];
+bool machineRoomTaken = false;
+}  // namespace
+
+FreshPc::FreshPc(const machine::StandardPcConfig& config) {
+    if (machineRoomTaken) {
+        std::fputs("dusk fuzz: one FreshPc at a time\n", stderr);
+        std::abort();
+    }
+    machineRoomTaken = true;
+    pc_ = new (machineRoom) machine::Machine(config.machine);
     machine::InstallStandardDevices(*pc_, config);
+}
+
+FreshPc::~FreshPc() {
+    pc_->~Machine();
+    machineRoomTaken = false;
 }
 
 std::vector<std::string_view> SplitInput(const uint8_t* data, size_t size, size_t files) {

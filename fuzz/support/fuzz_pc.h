@@ -3,7 +3,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,14 +20,20 @@ void WriteGameFile(const std::string& name, std::string_view bytes);
 // A standard PC on GameDir(), fast time, the devices as a player has them.
 machine::StandardPcConfig PcConfig();
 
-// The current machine for one input, gone with it.
+// The current machine for one input, gone with it (the files it had open closed). Every one is made in the same place: a
+// machine holds its megabyte of memory and its port map itself, and memory that stays mapped
+// costs nothing to clear, where a new mapping for each input would cost more than most
+// readers do. One at a time.
 class FreshPc {
 public:
     explicit FreshPc(const machine::StandardPcConfig& config = PcConfig());
+    ~FreshPc();
+    FreshPc(const FreshPc&) = delete;
+    FreshPc& operator=(const FreshPc&) = delete;
     machine::Machine& machine() { return *pc_; }
 
 private:
-    std::unique_ptr<machine::Machine> pc_;
+    machine::Machine* pc_;
 };
 
 // An input that stands for several files holds them one after the other, each ended by this
