@@ -1,35 +1,30 @@
-// "GUN.CFG" read as the printer-port gun's start reads it, then trigger pulls aimed all over
-// the screen and off it, each turned into a position with the file's constants.
+// "GUN.CFG" read as the printer-port gun's start reads it, then a trigger pull turned into a
+// position with the file's constants: the input's length aims it at a corner, the middle, an
+// edge of the play area or off the screen (one pull an input: each shows a frame).
 #include "draw/video_mode.h"
 #include "fuzz/support/fuzz_pc.h"
+#include "fuzz/support/gun_aim.h"
 #include "fuzz/support/program_run.h"
 #include "input/gun_config.h"
 #include "input/printer_gun.h"
 
 namespace {
 
-struct Aim {
-    int x, y;
-    bool onScreen;
-};
+using fuzz::Aim;
+
 constexpr Aim kAims[] = {{0, 0, true},      {160, 100, true}, {300, 199, true},
                          {319, 0, true},    {0, 199, true},   {20, 10, true},
                          {319, 199, true},  {160, 100, false}};
 
-void PullEverywhere() {
+void StartAndPull(const Aim& aim) {
     GunStart();
-    machine::HostInput& input = machine::Machine::Current().input();
-    for (const Aim& aim : kAims) {
-        input.x = aim.x;
-        input.y = aim.y;
-        input.onScreen = aim.onScreen;
-        int16_t x = 0, y = 0;
-        input.left = true;
-        GunTrigger(&x, &y);
-        input.left = false;
-        GunTrigger(&x, &y);
-        GunWeaponDown();
-    }
+    fuzz::PointGun(aim);
+    int16_t x = 0, y = 0;
+    fuzz::HoldTrigger(true);
+    GunTrigger(&x, &y);
+    fuzz::HoldTrigger(false);
+    GunTrigger(&x, &y);
+    GunWeaponDown();
 }
 
 }  // namespace
@@ -39,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::ProgramRun run;
     fuzz::FreshPc pc;
     SetVideoMode(0x13, 0);
-    run.Run(PullEverywhere);
+    gunConstants[0] = gunConstants[1] = {};  // what an earlier input read
+    const Aim& aim = fuzz::AimFor(kAims, size);
+    run.Run([&] { StartAndPull(aim); });
     return 0;
 }

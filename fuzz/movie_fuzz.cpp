@@ -1,7 +1,7 @@
 // A movie file played through the player to its end: every chunk type, the sound through
 // the ring of the DMA variant the target links. The input's length picks the open flags, so
-// that preread and fade-in are played too; the fade waits for 64 retraces, so one input in
-// eight takes it.
+// that preread and fade-in are played too; the fade polls through 64 retraces, as long as
+// a hundred inputs take without it, so one input in 32 takes it.
 #include "fuzz/support/expect.h"
 #include "fuzz/support/fuzz_pc.h"
 #include "fuzz/support/movie_play.h"
@@ -10,7 +10,7 @@
 
 namespace {
 int16_t OpenFlags(size_t size) {
-    if (size % 8 == 7) return kMovieOpenPreread | kMovieOpenFadeIn;
+    if (size % 32 == 31) return kMovieOpenPreread | kMovieOpenFadeIn;
     return size % 2 ? kMovieOpenPreread : 0;
 }
 }  // namespace
