@@ -26,8 +26,8 @@ extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** arg
 namespace {
 
 // libFuzzer stops an input that allocates more than this; without it a reader that believes
-// a header's size would only be slow here. AddressSanitizer needs its address space and
-// reports a wild allocation itself.
+// a header's size would only be slow here. AddressSanitizer needs its address space: there
+// the test sets the allocator's limit (fuzz/CMakeLists.txt).
 constexpr rlim_t kMemoryLimit = rlim_t(2048) << 20;
 
 void LimitMemory() {
