@@ -1,8 +1,8 @@
 // The configuration file, plain or saying that the game's other files are scrambled.
 #include "fuzz/support/fuzz_pc.h"
 #include "fuzz/support/program_run.h"
+#include "rules/game_definition.h"
 #include "shell/config_file.h"
-#include "shell/game_texts.h"
 #include "shell/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

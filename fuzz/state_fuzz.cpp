@@ -5,7 +5,7 @@
 #include "fuzz/support/program_run.h"
 #include "fuzz/support/scene_records.h"
 #include "input/input_device.h"
-#include "rules/game_vars.h"
+#include "rules/game_definition.h"
 #include "rules/menu_ops.h"
 #include "rules/state_file.h"
 #include "runner/runner_globals.h"

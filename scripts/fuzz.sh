@@ -8,7 +8,7 @@
 # build makes (build-fuzz/fuzz-seeds/TARGET/); what it finds goes to
 # build-fuzz/fuzz-findings/TARGET/. A finding stops libFuzzer, so the target starts again
 # for the time left, and every finding is kept. FUZZ_JOBS targets run at once (default: 6,
-# at most every processor).
+# at most every processor); FUZZ_NO_BUILD=1 runs the targets as they were last built.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
@@ -106,7 +106,7 @@ fuzz_one() {
     echo "$t $runs $((runs / elapsed)) $cov $ft $corpus $findings" >"$log_dir/row"
 }
 
-build_targets || { echo "fuzz.sh: the fuzz targets did not build" >&2; exit 1; }
+[ -n "${FUZZ_NO_BUILD:-}" ] || build_targets || { echo "fuzz.sh: the fuzz targets did not build" >&2; exit 1; }
 export -f fuzz_one max_len_of
 export seconds build root
 printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'fuzz_one {}'
