@@ -1,6 +1,7 @@
 #include "movie/movie_file.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "audio/audio_stream.h"
 #include "machine/pc.h"
@@ -243,7 +244,10 @@ int16_t ReadMovieHeader(DosFile* file) {
         if (!ReadChunkHead(file, &head) || head.type != 0) return 1;
     } else if (head.type == 0) {
         stream.isLibrary = 0;
-        stream.remaining -= int32_t(head.length + kChunkHeaderSize);
+        // A damaged length may exceed what is left, or any count: the stream then has nothing
+        // left, and the count must not wrap into a positive one.
+        int64_t left = int64_t(stream.remaining) - (int64_t(head.length) + kChunkHeaderSize);
+        stream.remaining = int32_t(std::max<int64_t>(left, INT32_MIN));
     } else {
         return 1;
     }
