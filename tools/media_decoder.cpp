@@ -28,6 +28,16 @@ std::string MediaErrorText(int error) {
 
 MediaDecoder::MediaDecoder(const std::string& path, MediaKind kind)
     : path_(path == "-" ? "pipe:0" : path) {
+    // A constructor that throws runs no destructor: what was opened so far is given back here.
+    try {
+        Open(path, kind);
+    } catch (...) {
+        Release();
+        throw;
+    }
+}
+
+void MediaDecoder::Open(const std::string& path, MediaKind kind) {
     QuietLibraries();
     int error = avformat_open_input(&format_, path_.c_str(), nullptr, nullptr);
     if (error < 0) {
@@ -50,7 +60,9 @@ MediaDecoder::MediaDecoder(const std::string& path, MediaKind kind)
         Fail("cannot be decoded", error);
 }
 
-MediaDecoder::~MediaDecoder() {
+MediaDecoder::~MediaDecoder() { Release(); }
+
+void MediaDecoder::Release() {
     av_frame_free(&frame_);
     av_packet_free(&packet_);
     avcodec_free_context(&codec_);

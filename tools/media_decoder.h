@@ -34,6 +34,8 @@ public:
     const AVCodecContext* codec() const { return codec_; }
 
 private:
+    void Open(const std::string& path, MediaKind kind);
+    void Release();
     [[noreturn]] void Fail(const std::string& what, int error) const;
 
     std::string path_;

@@ -38,9 +38,11 @@ SoundFileReader::SoundFileReader(const std::string& path, uint32_t rate)
                                     codec->sample_fmt, codec->sample_rate, 0, nullptr);
     av_channel_layout_uninit(&source);
     if (error >= 0) error = swr_init(resampler_);
-    if (error < 0)
+    if (error < 0) {
+        swr_free(&resampler_);  // no destructor runs for a constructor that throws
         throw std::runtime_error(ShownName(path, false) + ": its sound cannot be converted (" +
                                  MediaErrorText(error) + ")");
+    }
 }
 
 SoundFileReader::~SoundFileReader() { swr_free(&resampler_); }
