@@ -1,6 +1,6 @@
 // The audio stream of the auto-initialised DMA build (game1, game2).
-#include "tests/audio/movie_sound_cases.h"
-#include "tests/audio/stream_cases.h"
+#include "tests/support/movie_sound_cases.h"
+#include "tests/support/stream_cases.h"
 
 namespace audio_test {
 namespace {

@@ -8,7 +8,7 @@
 #include "audio/sound_card.h"
 #include "audio/sound_settings.h"
 #include "shell/settings.h"
-#include "tests/audio/audio_pc.h"
+#include "tests/support/audio_pc.h"
 
 namespace audio_test {
 namespace {

@@ -2,7 +2,7 @@
 // a scene whose film is missing.
 #include <gtest/gtest.h>
 
-#include "tests/runner/scene_run.h"
+#include "tests/support/scene_run.h"
 
 using namespace test_support;
 using Events = std::vector<std::string>;

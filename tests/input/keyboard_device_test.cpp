@@ -8,7 +8,7 @@
 #include "machine/keyboard.h"
 #include "rules/gun_cursor.h"
 #include "shell/run_flags.h"
-#include "tests/input/input_fixture.h"
+#include "tests/support/input_fixture.h"
 
 namespace {
 

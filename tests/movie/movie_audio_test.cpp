@@ -8,7 +8,7 @@
 #include "audio/sound_settings.h"
 #include "machine/standard_pc.h"
 #include "movie_fixture.h"
-#include "tests/audio/audio_pc.h"
+#include "tests/support/audio_pc.h"
 
 namespace movie_test {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/runner/scene_run.h"
+#include "tests/support/scene_run.h"
 
 namespace test_support {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/runner/scene_run.h"
+#include "tests/support/scene_run.h"
 #include "tests/support/game_files.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "movie/playback_clock.h"
 #include "rules/game_definition.h"
 #include "runner/menu_loop.h"
-#include "tests/runner/runner_fixture.h"
-#include "tests/runner/scene_run.h"
+#include "tests/support/runner_fixture.h"
+#include "tests/support/scene_run.h"
 
 using namespace test_support;
 

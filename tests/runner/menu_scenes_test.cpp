@@ -2,7 +2,7 @@
 // and pauses, and the time the menu is up does not eat into a running pause.
 #include <gtest/gtest.h>
 
-#include "tests/runner/scene_run.h"
+#include "tests/support/scene_run.h"
 
 using namespace test_support;
 using Events = std::vector<std::string>;

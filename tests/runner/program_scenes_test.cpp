@@ -3,7 +3,7 @@
 // scene shows about 33 (f - 1) ms after the scene's movie opened.
 #include <gtest/gtest.h>
 
-#include "tests/runner/scene_run.h"
+#include "tests/support/scene_run.h"
 
 using namespace test_support;
 using Events = std::vector<std::string>;

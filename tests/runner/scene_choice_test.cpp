@@ -1,6 +1,6 @@
 // How the scene loop chooses the next scene: an op's jump, the end of the film, and the two
 // pending slots.
-#include "tests/runner/runner_fixture.h"
+#include "tests/support/runner_fixture.h"
 
 using namespace test_support;
 

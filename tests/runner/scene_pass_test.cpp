@@ -1,7 +1,7 @@
 // One pass of the scene loop: the order of its ops, and how a shot is spent.
 #include "input/input_device.h"
 #include "rules/game_definition.h"
-#include "tests/runner/runner_fixture.h"
+#include "tests/support/runner_fixture.h"
 
 using namespace test_support;
 
@@ -166,7 +166,7 @@ TEST_F(ScenePass, GunMissHoldsTheMarkForThirteenFrameNumbers) {
 
 }  // namespace
 
-#include "tests/runner/held_miss_order.h"
+#include "tests/support/held_miss_order.h"
 
 namespace {
 

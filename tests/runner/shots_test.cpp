@@ -3,7 +3,7 @@
 
 #include "movie/movie_player.h"
 #include "runner/shots.h"
-#include "tests/runner/runner_fixture.h"
+#include "tests/support/runner_fixture.h"
 
 using namespace test_support;
 

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "movie/frame_decoders.h"
-#include "screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 
 namespace {
 

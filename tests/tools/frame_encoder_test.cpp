@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "guarded_chunk.h"
-#include "screen_fixture.h"
-#include "test_pictures.h"
+#include "tests/support/guarded_chunk.h"
+#include "tests/support/screen_fixture.h"
+#include "tests/support/test_pictures.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "rules/game_vars.h"
 #include "rules/state_file.h"
 #include "runner/runner_globals.h"
-#include "tests/runner/runner_fixture.h"
+#include "tests/support/runner_fixture.h"
 #include "tests/support/run_lists.h"
 
 using namespace test_support;
@@ -138,7 +138,7 @@ TEST_F(SecondGameOps, ReloadAlwaysFillsToSix) {
 
 }  // namespace
 
-#include "tests/runner/held_miss_order.h"
+#include "tests/support/held_miss_order.h"
 
 namespace {
 

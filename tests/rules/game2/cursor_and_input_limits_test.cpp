@@ -6,7 +6,7 @@
 #include "input/mouse_device.h"
 #include "machine/keyboard.h"
 #include "rules/gun_cursor.h"
-#include "tests/input/input_fixture.h"
+#include "tests/support/input_fixture.h"
 #include "tests/support/cursor_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "machine/pit.h"
 #include "movie/movie_player.h"
 #include "movie/playback_clock.h"
-#include "tests/audio/stream_fixture.h"
+#include "tests/support/stream_fixture.h"
 
 namespace audio_test {
 namespace {

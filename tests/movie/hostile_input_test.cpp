@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
-#include "guarded_chunk.h"
-#include "screen_fixture.h"
-#include "test_pictures.h"
+#include "tests/support/guarded_chunk.h"
+#include "tests/support/screen_fixture.h"
+#include "tests/support/test_pictures.h"
 #include "tools/frame_encoder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "input/printer_gun_calibration.h"
 #include "input/printer_gun_config.h"
 #include "machine/vga.h"
-#include "tests/guns/gun_fixture.h"
+#include "tests/support/gun_fixture.h"
 
 namespace {
 

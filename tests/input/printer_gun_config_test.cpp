@@ -6,7 +6,7 @@
 #include "input/printer_gun.h"
 #include "input/printer_gun_calibration.h"
 #include "shell/run_flags.h"
-#include "tests/guns/gun_fixture.h"
+#include "tests/support/gun_fixture.h"
 
 using GunConfigTest = GunTest;
 

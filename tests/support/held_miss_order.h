@@ -4,7 +4,7 @@
 #pragma once
 #include "input/input_device.h"
 #include "rules/gun_cursor.h"
-#include "tests/runner/runner_fixture.h"
+#include "tests/support/runner_fixture.h"
 
 namespace test_support {
 

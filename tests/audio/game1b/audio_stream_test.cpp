@@ -1,7 +1,7 @@
 // The audio stream of the single-cycle DMA build (game1b).
 #include "shell/settings.h"
-#include "tests/audio/movie_sound_cases.h"
-#include "tests/audio/stream_cases.h"
+#include "tests/support/movie_sound_cases.h"
+#include "tests/support/stream_cases.h"
 
 namespace audio_test {
 namespace {

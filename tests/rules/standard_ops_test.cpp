@@ -8,7 +8,7 @@
 #include "rules/pick_fresh.h"
 #include "rules/standard_ops.h"
 #include "runner/runner_globals.h"
-#include "tests/runner/runner_fixture.h"
+#include "tests/support/runner_fixture.h"
 
 using namespace test_support;
 

@@ -1,7 +1,7 @@
 #include "draw/palette_registers.h"
 
 #include "machine/vga.h"
-#include "tests/guns/gun_fixture.h"
+#include "tests/support/gun_fixture.h"
 
 using PaletteRegistersTest = GunTest;
 

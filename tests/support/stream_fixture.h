@@ -8,7 +8,7 @@
 
 #include "audio/audio_state.h"
 #include "audio/audio_stream.h"
-#include "tests/audio/audio_pc.h"
+#include "tests/support/audio_pc.h"
 
 namespace audio_test {
 

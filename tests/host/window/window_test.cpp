@@ -16,7 +16,7 @@
 #include "host/window_image.h"
 #include "tests/support/asset_set.h"
 #include "tests/support/game_files.h"
-#include "tests/window/x_display.h"
+#include "tests/host/window/x_display.h"
 #include "tools/movie_writer.h"
 
 namespace window_test {

@@ -7,7 +7,7 @@
 #include "machine/vga.h"
 #include "movie/playback_clock.h"
 #include "shell/run_flags.h"
-#include "tests/guns/gun_fixture.h"
+#include "tests/support/gun_fixture.h"
 
 class LightGunBoardTest : public GunTest {
 protected:

@@ -2,7 +2,7 @@
 
 #include "movie/decoder_table.h"
 #include "movie/frame_decoders.h"
-#include "screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 
 namespace {
 

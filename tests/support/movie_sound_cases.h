@@ -10,7 +10,7 @@
 
 #include "movie/movie_player.h"
 #include "shell/settings.h"
-#include "tests/audio/stream_fixture.h"
+#include "tests/support/stream_fixture.h"
 #include "tools/movie_encoder.h"
 
 namespace audio_test {
