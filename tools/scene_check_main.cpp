@@ -23,33 +23,30 @@ int WriteGraph(const std::string& path, const SceneFileModel& model) {
         WriteSceneGraph(out, SceneEdges(model));
         if (!out.flush()) {
             std::fprintf(stderr, "scenecheck: cannot write %s\n", dotPath.c_str());
-            return kCheckUsageError;
+            return kExitUsage;
         }
     }
-    if (!svg) return kCheckClean;
+    if (!svg) return kExitDone;
     if (std::system("command -v dot >/dev/null 2>&1") != 0) {
         std::remove(dotPath.c_str());
         std::fprintf(stderr,
                      "scenecheck: drawing %s needs Graphviz's dot (apt-get install graphviz); "
                      "--graph FILE.dot writes the graph without it\n",
                      path.c_str());
-        return kCheckUsageError;
+        return kExitUsage;
     }
     std::string command = "dot -Tsvg -o '" + path + "' '" + dotPath + "'";
     int status = std::system(command.c_str());
     std::remove(dotPath.c_str());
     if (status != 0) {
         std::fprintf(stderr, "scenecheck: dot could not draw %s\n", path.c_str());
-        return kCheckUsageError;
+        return kExitUsage;
     }
-    return kCheckClean;
+    return kExitDone;
 }
 
-}  // namespace
-
-int SceneCheckMain(int argc, char** argv) {
-    SceneCheckOptions options;
-    if (std::optional<int> done = ReadSceneCheckCommand(argc, argv, &options)) return *done;
+int CheckGame(const CommandLine& line) {
+    const SceneCheckOptions options = ReadSceneCheckOptions(line);
     namespace fs = std::filesystem;
     fs::path where =
         options.dir.empty() ? fs::path(options.sceneFile).parent_path() : fs::path(options.dir);
@@ -57,7 +54,7 @@ int SceneCheckMain(int argc, char** argv) {
     std::error_code error;
     if (!fs::is_directory(where, error)) {
         std::fprintf(stderr, "scenecheck: %s is no directory\n", where.string().c_str());
-        return kCheckUsageError;
+        return kExitUsage;
     }
     machine::StandardPcConfig config;
     config.machine.gameDir = where.string();
@@ -75,9 +72,13 @@ int SceneCheckMain(int argc, char** argv) {
     std::cout.flush();
     if (!options.graph.empty()) {
         int status = WriteGraph(options.graph, model);
-        if (status != kCheckClean) return status;
+        if (status != kExitDone) return status;
     }
     bool failed = findings.Count(Severity::kError) > 0 ||
                   (options.werror && findings.Count(Severity::kWarning) > 0);
-    return failed ? kCheckFoundErrors : kCheckClean;
+    return failed ? kExitFailed : kExitDone;
 }
+
+}  // namespace
+
+int SceneCheckMain(int argc, char** argv) { return RunTool(SceneCheckTool(CheckGame), argc, argv); }

@@ -1,122 +1,63 @@
 #include "tools/scene_check_options.h"
 
-#include <getopt.h>
-
-#include <cstdio>
-#include <cstring>
-
 namespace {
 
-enum LongOnly { kDir = 256, kGame, kGraph, kWerror, kHelp, kVersion };
-const option kOptions[] = {
-    {"dir", required_argument, nullptr, kDir},
-    {"game", required_argument, nullptr, kGame},
-    {"graph", required_argument, nullptr, kGraph},
-    {"werror", no_argument, nullptr, kWerror},
-    {"help", no_argument, nullptr, kHelp},
-    {"version", no_argument, nullptr, kVersion},
-    {nullptr, 0, nullptr, 0},
-};
-
-bool Usage(const char* message, const char* what = "") {
-    std::fprintf(stderr, "scenecheck: %s%s (--help lists the options)\n", message, what);
-    return false;
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
-
-bool EndsWith(const std::string& text, const char* end) {
-    size_t n = std::strlen(end);
-    return text.size() >= n && text.compare(text.size() - n, n, end) == 0;
-}
-
-std::optional<SceneCheckOptions> ReadSceneCheckOptions(int argc, char** argv) {
-    SceneCheckOptions options;
-    optind = 1;
-    opterr = 0;
-    int code;
-    while ((code = getopt_long(argc, argv, "", kOptions, nullptr)) != -1) {
-        switch (code) {
-            case kDir:
-                options.dir = optarg;
-                break;
-            case kGame:
-                if (std::strcmp(optarg, "1") != 0 && std::strcmp(optarg, "2") != 0) {
-                    Usage("--game takes 1 or 2, not ", optarg);
-                    return std::nullopt;
-                }
-                options.game = optarg[0] - '0';
-                break;
-            case kGraph:
-                options.graph = optarg;
-                if (!EndsWith(options.graph, ".dot") && !EndsWith(options.graph, ".svg")) {
-                    Usage("--graph writes a .dot or an .svg file, not ", optarg);
-                    return std::nullopt;
-                }
-                break;
-            case kWerror:
-                options.werror = true;
-                break;
-            case kHelp:
-                options.help = true;
-                return options;
-            case kVersion:
-                options.version = true;
-                return options;
-            default:
-                Usage("unknown option or missing value: ", argv[optind - 1]);
-                return std::nullopt;
-        }
-    }
-    for (; optind < argc; ++optind) {
-        if (!options.sceneFile.empty()) {
-            Usage("one scene file at a time: ", argv[optind]);
-            return std::nullopt;
-        }
-        options.sceneFile = argv[optind];
-    }
-    if (options.dir.empty() == options.sceneFile.empty()) {
-        Usage("give either --dir DIR or a scene file");
-        return std::nullopt;
-    }
-    if (!options.sceneFile.empty() && options.game == 0) {
-        Usage("a scene file alone needs --game 1 or 2");
-        return std::nullopt;
-    }
-    return options;
-}
-
-void PrintSceneCheckHelp() {
-    std::fputs(
-        "Usage: scenecheck --dir DIR [--game 1|2] [options]\n"
-        "       scenecheck FILE.scn --game 1|2 [options]\n"
-        "Checks a game directory (its configuration file, scene file, library or movies,\n"
-        "buffer file and asset files) or a scene file alone, and reports every problem as\n"
-        "  file:line: error|warning: text\n"
-        "  --dir DIR        the game directory; the game is the one whose configuration\n"
-        "                   file (DUSKRA.CFG or DUSKRA2.CFG) it holds, unless --game says\n"
-        "  --game 1|2       the first or the second game's rules\n"
-        "  --graph FILE     write the scene graph: FILE.dot for Graphviz, or FILE.svg\n"
-        "                   drawn by Graphviz's dot when it is installed\n"
-        "  --werror         warnings count as errors\n"
-        "  --help, --version\n"
-        "Exit status: 0 no error (warnings allowed), 1 errors found, 2 usage error.\n",
-        stdout);
-}
-
-void PrintSceneCheckVersion() { std::puts("scenecheck 1.0"); }
 
 }  // namespace
 
-std::optional<int> ReadSceneCheckCommand(int argc, char** argv, SceneCheckOptions* options) {
-    std::optional<SceneCheckOptions> read = ReadSceneCheckOptions(argc, argv);
-    if (!read) return kCheckUsageError;
-    if (read->help) {
-        PrintSceneCheckHelp();
-        return kCheckClean;
+Tool SceneCheckTool(int (*run)(const CommandLine& line)) {
+    ToolCommand check;
+    check.synopsis = "(--dir DIR [--game 1|2] | FILE.scn --game 1|2) [options]";
+    check.summary = "Checks a game directory, or a scene file alone, and reports every problem.";
+    check.details =
+        "A directory's configuration file, scene file, library or movies, buffer file and\n"
+        "asset files are all checked; each problem is one line\n"
+        "  file:line: error|warning: text\n"
+        "Without --game a directory's game is the one whose configuration file (DUSKRA.CFG\n"
+        "or DUSKRA2.CFG) it holds.\n"
+        "Exit status: 0 no error (warnings allowed), 1 errors found, 2 usage error.\n";
+    check.options = {
+        {"dir", 0, "DIR", "the game directory"},
+        {"game", 0, "1|2", "the first or the second game's rules"},
+        {"graph", 0, "FILE", "write the scene graph: FILE.dot, or FILE.svg drawn by Graphviz"},
+        {"werror", 0, "", "warnings count as errors"},
+    };
+    check.run = run;
+    return Tool{"scenecheck", "checks a game's scene file and the files it names", {check}};
+}
+
+SceneCheckOptions ReadSceneCheckOptions(const CommandLine& line) {
+    SceneCheckOptions options;
+    options.dir = line.Value("dir").value_or("");
+    options.graph = line.Value("graph").value_or("");
+    options.werror = line.Has("werror");
+    if (std::optional<std::string> game = line.Value("game")) {
+        if (*game != "1" && *game != "2") throw UsageError("--game takes 1 or 2, not " + *game);
+        options.game = (*game)[0] - '0';
     }
-    if (read->version) {
-        PrintSceneCheckVersion();
-        return kCheckClean;
-    }
-    *options = *read;
-    return std::nullopt;
+    if (!options.graph.empty() && !EndsWith(options.graph, ".dot") &&
+        !EndsWith(options.graph, ".svg"))
+        throw UsageError("--graph writes a .dot or an .svg file, not " + options.graph);
+    const std::vector<std::string>& files = line.positionals();
+    if (files.size() > 1) throw UsageError("one scene file at a time: " + files[1]);
+    if (!files.empty()) options.sceneFile = files[0];
+    if (options.dir.empty() == options.sceneFile.empty())
+        throw UsageError("give either --dir DIR or a scene file");
+    if (!options.sceneFile.empty() && options.game == 0)
+        throw UsageError("a scene file alone needs --game 1 or 2");
+    return options;
+}
+
+std::vector<std::string> SceneCheckArgs(const SceneCheckOptions& options) {
+    std::vector<std::string> args;
+    if (!options.dir.empty()) args.insert(args.end(), {"--dir", options.dir});
+    if (options.game) args.insert(args.end(), {"--game", std::to_string(options.game)});
+    if (!options.graph.empty()) args.insert(args.end(), {"--graph", options.graph});
+    if (options.werror) args.push_back("--werror");
+    // After "--" a scene file may begin with a dash.
+    if (!options.sceneFile.empty()) args.insert(args.end(), {"--", options.sceneFile});
+    return args;
 }

@@ -1,8 +1,10 @@
 // The scene checker's command line, read alike by the program that picks the game and by
-// the checker of each game.
+// the checker of each game, through the tools' shared option reader.
 #pragma once
-#include <optional>
 #include <string>
+#include <vector>
+
+#include "tools/command_line.h"
 
 struct SceneCheckOptions {
     std::string dir;        // --dir: a whole game directory
@@ -10,15 +12,14 @@ struct SceneCheckOptions {
     int game = 0;           // --game 1 or 2; 0 when not given
     std::string graph;      // --graph FILE.dot or FILE.svg
     bool werror = false;    // warnings count as errors
-    bool help = false;
-    bool version = false;
 };
 
-constexpr int kCheckClean = 0;
-constexpr int kCheckFoundErrors = 1;
-constexpr int kCheckUsageError = 2;
+// scenecheck with `run` as its work: the options, the help and the exit statuses (0 no
+// error, 1 errors found, 2 a usage error) of every checker.
+Tool SceneCheckTool(int (*run)(const CommandLine& line));
 
-// Reads the options into `options`, and answers --help and --version itself. The exit
-// status when that is all the program does (a usage error has had its message on standard
-// error); nothing when the check is to be made.
-std::optional<int> ReadSceneCheckCommand(int argc, char** argv, SceneCheckOptions* options);
+// Throws UsageError for options that do not make a check.
+SceneCheckOptions ReadSceneCheckOptions(const CommandLine& line);
+
+// The command line, without the program's name, that gives `options` back.
+std::vector<std::string> SceneCheckArgs(const SceneCheckOptions& options);

@@ -39,27 +39,27 @@ int GameOfDirectory(const std::string& dir) {
     return first == second || error ? 0 : first ? 1 : 2;
 }
 
-}  // namespace
 
-int main(int argc, char** argv) {
-    SceneCheckOptions options;
-    if (std::optional<int> done = ReadSceneCheckCommand(argc, argv, &options)) return *done;
-    int game = options.game ? options.game : GameOfDirectory(options.dir);
-    if (game == 0) return kCheckUsageError;
+// Hands the check to the chosen game's checker, which replaces this program.
+int StartGamesChecker(const CommandLine& line) {
+    SceneCheckOptions options = ReadSceneCheckOptions(line);
+    if (options.game == 0) options.game = GameOfDirectory(options.dir);
+    if (options.game == 0) return kExitUsage;
 
     std::error_code error;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     std::string checker =
-        (self.parent_path() / ("scenecheck-game" + std::to_string(game))).string();
-    std::vector<std::string> args(argv, argv + argc);
-    if (options.game == 0) {
-        args.push_back("--game");
-        args.push_back(std::to_string(game));
-    }
-    std::vector<char*> argvOut;
-    for (std::string& arg : args) argvOut.push_back(arg.data());
-    argvOut.push_back(nullptr);
-    execv(checker.c_str(), argvOut.data());
+        (self.parent_path() / ("scenecheck-game" + std::to_string(options.game))).string();
+    std::vector<std::string> args = SceneCheckArgs(options);
+    args.insert(args.begin(), checker);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    execv(checker.c_str(), argv.data());
     std::fprintf(stderr, "scenecheck: cannot start %s\n", checker.c_str());
-    return kCheckUsageError;
+    return kExitUsage;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunTool(SceneCheckTool(StartGamesChecker), argc, argv); }

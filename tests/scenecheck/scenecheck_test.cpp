@@ -206,14 +206,14 @@ TEST(SceneCheck, ExitStatusSaysWhetherThereWereErrorsOrTheCommandWasWrong) {
          0,
          "warning: scene scene2 is reached from START by no path"},
         {{"warned.scn", "--game", "2", "--werror"}, 1, "warning:"},
-        {{"--help"}, 0, "Usage: scenecheck"},
+        {{"--help"}, 0, "usage: scenecheck"},
         {{"--version"}, 0, "scenecheck "},
         {{}, 2, "give either --dir DIR or a scene file"},
         {{"warned.scn"}, 2, "a scene file alone needs --game 1 or 2"},
         {{"warned.scn", "--game", "3"}, 2, "--game takes 1 or 2, not 3"},
         {{"warned.scn", "--game", "1", "--graph", "g.png"}, 2, "a .dot or an .svg file"},
         {{"--dir", "."}, 2, "holds both DUSKRA.CFG and DUSKRA2.CFG"},
-        {{"--bogus"}, 2, "unknown option"},
+        {{"--bogus"}, 2, "unknown or ambiguous option --bogus"},
     };
     for (const auto& c : kCases) {
         ProgramResult r = Check(c.args, dir.path());

@@ -14,8 +14,8 @@ using test_support::TempDir;
 using test_support::CommandResult;
 using test_support::RunTool;
 
-const char* const kPrograms[] = {"game1",     "game1b",   "game2",      "guncal",
-                                 "mmtool",    "assettool", "scramble", "samplegame"};
+const char* const kPrograms[] = {"game1",    "game1b",    "game2",    "guncal",    "mmtool",
+                                 "assettool", "scramble", "samplegame", "scenecheck"};
 
 TEST(ProgramConventions, EveryProgramPrintsItsVersionAndHelpAndRefusesBadUsageWithTwo) {
     TempDir dir;
