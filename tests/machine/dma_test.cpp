@@ -4,27 +4,18 @@
 
 #include "machine/dma.h"
 #include "tests/machine/machine_fixture.h"
+#include "tests/support/dma_programming.h"
 
 namespace machine::test {
 namespace {
+
+using test_support::ProgramDmaChannel1;
 
 class DmaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m = MakeMachine();
         dma = std::make_unique<DmaController>(*m);
-    }
-    // Channel 1 the way a sound driver programs it.
-    void Program(uint32_t linear, uint16_t count, uint8_t mode) {
-        m->Out(0x0A, 0x05);
-        m->Out(0x0C, 0);
-        m->Out(0x0B, uint8_t(mode | 1));
-        m->Out(0x02, uint8_t(linear));
-        m->Out(0x02, uint8_t(linear >> 8));
-        m->Out(0x83, uint8_t(linear >> 16));
-        m->Out(0x03, uint8_t(count));
-        m->Out(0x03, uint8_t(count >> 8));
-        m->Out(0x0A, 0x01);
     }
     uint16_t ReadPair(uint16_t port) {
         m->Out(0x0C, 0);
@@ -53,7 +44,7 @@ TEST_F(DmaTest, ChannelsStartMaskedAndTransferNothing) {
 
 TEST_F(DmaTest, SingleCycleReadsBytesInOrderThenMasksItselfAtTerminalCount) {
     for (int i = 0; i < 4; ++i) m->mem().Write8(0x23456 + i, uint8_t(0x10 + i));
-    Program(0x23456, 3, 0x48);
+    ProgramDmaChannel1(*m, 0x23456, 3, 0x48);
     EXPECT_EQ(Pull(10), (std::vector<uint8_t>{0x10, 0x11, 0x12, 0x13}));
     EXPECT_TRUE(lastTerminal);
     EXPECT_TRUE(dma->Masked(1));
@@ -66,7 +57,7 @@ TEST_F(DmaTest, SingleCycleReadsBytesInOrderThenMasksItselfAtTerminalCount) {
 
 TEST_F(DmaTest, AutoInitialiseReloadsAddressAndCountAtTerminalCount) {
     for (int i = 0; i < 3; ++i) m->mem().Write8(0x10000 + i, uint8_t(i + 1));
-    Program(0x10000, 2, 0x58);
+    ProgramDmaChannel1(*m, 0x10000, 2, 0x58);
     EXPECT_EQ(Pull(7), (std::vector<uint8_t>{1, 2, 3, 1, 2, 3, 1}));
     EXPECT_FALSE(dma->Masked(1));
     EXPECT_EQ(dma->CurrentAddress(1), 0x10001u);
@@ -77,21 +68,21 @@ TEST_F(DmaTest, AddressWrapsInsideItsPageAndCanCountDown) {
     m->mem().Write8(0x3FFFF, 0xAA);
     m->mem().Write8(0x30000, 0xBB);
     m->mem().Write8(0x40000, 0xCC);
-    Program(0x3FFFF, 1, 0x48);
+    ProgramDmaChannel1(*m, 0x3FFFF, 1, 0x48);
     EXPECT_EQ(Pull(2), (std::vector<uint8_t>{0xAA, 0xBB}));  // the page does not carry
-    Program(0x30000, 1, 0x48 | 0x20);
+    ProgramDmaChannel1(*m, 0x30000, 1, 0x48 | 0x20);
     EXPECT_EQ(Pull(2), (std::vector<uint8_t>{0xBB, 0xAA}));
 }
 
 TEST_F(DmaTest, WriteTransferStoresTheDeviceByte) {
-    Program(0x5000, 0, 0x44);
+    ProgramDmaChannel1(*m, 0x5000, 0, 0x44);
     auto cycle = dma->Transfer(1, 0x5A);
     ASSERT_TRUE(cycle.has_value());
     EXPECT_EQ(m->mem().Read8(0x5000), 0x5A);
 }
 
 TEST_F(DmaTest, FlipFlopOrdersLowAndHighBytes) {
-    Program(0x1234, 0x0567, 0x48);
+    ProgramDmaChannel1(*m, 0x1234, 0x0567, 0x48);
     m->Out(0x0C, 0);
     EXPECT_EQ(m->In(0x02), 0x34);
     EXPECT_EQ(m->In(0x02), 0x12);

@@ -8,9 +8,12 @@
 #include "machine/sound_blaster.h"
 #include "machine/sound_sink.h"
 #include "tests/machine/machine_fixture.h"
+#include "tests/support/dma_programming.h"
 
 namespace machine::test {
 namespace {
+
+using test_support::ProgramDmaChannel1;
 
 struct Recorder final : SoundSink {
     void Sample(Nanoseconds at, uint8_t value, Nanoseconds period) override {
@@ -38,17 +41,6 @@ protected:
         for (uint8_t b : bytes) m->Out(0x22C, b);
     }
     bool IrqRequested() { return (m->pic().Requests(0) & 0x20) != 0; }
-    void ProgramDma(uint32_t linear, uint16_t count, uint8_t mode) {
-        m->Out(0x0A, 0x05);
-        m->Out(0x0C, 0);
-        m->Out(0x0B, mode);
-        m->Out(0x02, uint8_t(linear));
-        m->Out(0x02, uint8_t(linear >> 8));
-        m->Out(0x83, uint8_t(linear >> 16));
-        m->Out(0x03, uint8_t(count));
-        m->Out(0x03, uint8_t(count >> 8));
-        m->Out(0x0A, 0x01);
-    }
     void FillMemory(uint32_t linear, int n) {
         for (int i = 0; i < n; ++i) m->mem().Write8(linear + i, uint8_t(i + 1));
     }
@@ -85,7 +77,7 @@ TEST_F(SoundBlasterTest, InterruptCommandRaisesTheLineUntilStatusIsRead) {
 
 TEST_F(SoundBlasterTest, SingleCycleOutputPlaysAtTheTimeConstantsRateAndInterruptsAtTheEnd) {
     FillMemory(0x30000, 8);
-    ProgramDma(0x30000, 7, 0x49);
+    ProgramDmaChannel1(*m, 0x30000, 7, 0x49);
     Send({0xD1, 0x40, 166, 0x14, 3, 0});  // 4 bytes at 1e6 / 90 Hz
     Nanoseconds start = m->Now();
     Wait(3 * 90 * kMicrosecond + kMicrosecond);
@@ -100,7 +92,7 @@ TEST_F(SoundBlasterTest, SingleCycleOutputPlaysAtTheTimeConstantsRateAndInterrup
 
 TEST_F(SoundBlasterTest, AutoInitOutputRepeatsBlocksOverTheDmaRingUntilHalted) {
     FillMemory(0x30000, 6);
-    ProgramDma(0x30000, 5, 0x59);
+    ProgramDmaChannel1(*m, 0x30000, 5, 0x59);
     Send({0xD1, 0x40, 131, 0x48, 1, 0, 0x1C});  // blocks of 2 at 8000 Hz
     int interrupts = 0;
     for (int i = 0; i < 8; ++i) {
@@ -119,7 +111,7 @@ TEST_F(SoundBlasterTest, AutoInitOutputRepeatsBlocksOverTheDmaRingUntilHalted) {
 
 TEST_F(SoundBlasterTest, SpeakerOffSendsSilenceInPlaceOfTheSamples) {
     FillMemory(0x30000, 2);
-    ProgramDma(0x30000, 1, 0x49);
+    ProgramDmaChannel1(*m, 0x30000, 1, 0x49);
     Send({0xD3, 0x40, 166, 0x14, 1, 0});
     Wait(kMillisecond);
     EXPECT_EQ(out.values, (std::vector<uint8_t>{0x80, 0x80}));
@@ -127,7 +119,7 @@ TEST_F(SoundBlasterTest, SpeakerOffSendsSilenceInPlaceOfTheSamples) {
 
 TEST_F(SoundBlasterTest, MaskedChannelHoldsPlaybackBack) {
     FillMemory(0x30000, 2);
-    ProgramDma(0x30000, 1, 0x49);
+    ProgramDmaChannel1(*m, 0x30000, 1, 0x49);
     m->Out(0x0A, 0x05);
     Send({0xD1, 0x40, 166, 0x14, 1, 0});
     Wait(kMillisecond);
@@ -139,7 +131,7 @@ TEST_F(SoundBlasterTest, MaskedChannelHoldsPlaybackBack) {
 
 TEST_F(SoundBlasterTest, ResetStopsPlayback) {
     FillMemory(0x30000, 16);
-    ProgramDma(0x30000, 15, 0x49);
+    ProgramDmaChannel1(*m, 0x30000, 15, 0x49);
     Send({0xD1, 0x40, 166, 0x14, 15, 0});
     Wait(200 * kMicrosecond);
     m->Out(0x226, 1);

@@ -7,22 +7,9 @@
 #include <string>
 
 #include "tests/playthrough/story_file.h"
+#include "tests/support/second_game_scenes.h"
 
 namespace test_support {
-
-// The scene name the second game gives a number.
-inline std::string SecondGameName(int n) {
-    static const std::map<int, const char*> kSuffixed = {
-        {1, "scene1aa"},   {31, "scen31a"},   {34, "scen34a"},   {41, "scen41a"},
-        {42, "scen42a"},   {67, "scen67a"},   {85, "scen85a"},   {106, "scen106a"},
-        {118, "scen118a"}, {171, "scen171a"}, {180, "scen180a"}, {181, "scen181a"},
-        {182, "scen182a"}, {197, "scen197a"}, {199, "scen199a"}, {201, "scen201a"},
-        {203, "scen203a"}, {227, "scen227a"}, {244, "scen244a"}, {253, "scen253a"},
-        {287, "scen287a"}, {288, "scen288a"}, {295, "scen295a"}, {296, "scen296a"},
-    };
-    auto suffixed = kSuffixed.find(n);
-    return suffixed != kSuffixed.end() ? suffixed->second : "scene" + std::to_string(n);
-}
 
 struct GuideStory {
     const char* stepOp;

@@ -12,6 +12,7 @@
 #include "rules/game_definition.h"
 #include "rules/pick_fresh.h"
 #include "tests/support/rule_scenes.h"
+#include "tests/support/second_game_scenes.h"
 
 namespace {
 using test_support::NameOf;
@@ -19,19 +20,8 @@ using test_support::NameOf;
 // Every scene the second game's rules can name by number.
 std::vector<std::string> NumberedGameScenes() {
     std::vector<std::string> names;
-    static const std::map<int, const char*> kSuffixed = {
-        {1, "scene1aa"},   {31, "scen31a"},   {34, "scen34a"},   {41, "scen41a"},
-        {42, "scen42a"},   {67, "scen67a"},   {85, "scen85a"},   {106, "scen106a"},
-        {118, "scen118a"}, {171, "scen171a"}, {180, "scen180a"}, {181, "scen181a"},
-        {182, "scen182a"}, {197, "scen197a"}, {199, "scen199a"}, {201, "scen201a"},
-        {203, "scen203a"}, {227, "scen227a"}, {244, "scen244a"}, {253, "scen253a"},
-        {287, "scen287a"}, {288, "scen288a"}, {295, "scen295a"}, {296, "scen296a"},
-    };
-    for (int n = 1; n <= 311; ++n) {
-        auto suffixed = kSuffixed.find(n);
-        names.push_back(suffixed != kSuffixed.end() ? suffixed->second
-                                                    : "scene" + std::to_string(n));
-    }
+    for (int n = 1; n <= test_support::kSecondGameLastScene; ++n)
+        names.push_back(test_support::SecondGameName(n));
     return names;
 }
 
