@@ -21,7 +21,7 @@ struct ProgramRun {
 
 // Runs a program of the build with the arguments given (already quoted for the shell).
 ProgramRun RunProgram(const TempDir& scratch, const std::string& program, const std::string& args) {
-    const std::string out = scratch / (program + ".out"), err = scratch / (program + ".err");
+    const std::string out = scratch.File(program + ".out"), err = scratch.File(program + ".err");
     std::string command = std::string(DUSK_BIN_DIR) + "/" + program + " " + args + " >'" + out +
                           "' 2>'" + err + "'";
     int raw = std::system(command.c_str());
@@ -41,17 +41,17 @@ void MakeGameDir(const std::string& dir, const char* configName) {
 TEST(EndToEnd, FastRunsWithTheSameScriptGiveTheSameTraceAndOutput) {
     TempDir dir;
     MakeGameDir(dir.path().string(), "DUSKRA.CFG");
-    WriteFile(dir / "play.txt",
+    WriteFile(dir.File("play.txt"),
               "# aim, shoot, reload, open the menu\n"
               "500 move 100 80\n600 click 160 100\n900 click 10 190 right\n"
               "1200 offscreen\n1300 press left\n1330 release left\n1500 key esc\n");
     ProgramRun runs[2];
     std::string traces[2];
     for (int i = 0; i < 2; ++i) {
-        const std::string trace = dir / ("trace" + std::to_string(i) + ".txt");
+        const std::string trace = dir.File("trace" + std::to_string(i) + ".txt");
         runs[i] = RunProgram(dir, "game1",
                              "--headless --speed fast --until 3000 --dir '" +
-                                 dir.path().string() + "' --script '" + (dir / "play.txt") +
+                                 dir.path().string() + "' --script '" + dir.File("play.txt") +
                                  "' --trace '" + trace + "'");
         traces[i] = ReadFile(trace);
     }

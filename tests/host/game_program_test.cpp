@@ -48,15 +48,15 @@ int ReportStarted(int, char**) {
 
 TEST(GameProgram, UntilAndScriptQuitEndTheGameThroughItsHostExitAtThatTime) {
     TempDir dir;
-    WriteFile(dir / "quit.txt", "120 quit\n");
+    WriteFile(dir.File("quit.txt"), "120 quit\n");
     struct Case {
         std::vector<std::string> args;
         const char* message;
     };
     const Case cases[] = {
         {{"--headless", "--speed", "fast", "--until", "250"}, "^quit at 250 ms\n$"},
-        {{"--headless", "--speed", "fast", "--script", dir / "quit.txt"}, "^quit at 120 ms\n$"},
-        {{"--headless", "--speed", "fast", "--until", "100", "--script", dir / "quit.txt"},
+        {{"--headless", "--speed", "fast", "--script", dir.File("quit.txt")}, "^quit at 120 ms\n$"},
+        {{"--headless", "--speed", "fast", "--until", "100", "--script", dir.File("quit.txt")},
          "^quit at 100 ms\n$"},
         {{"--headless", "--speed", "real", "--until", "30"}, "^quit at 30 ms\n$"},
     };
@@ -120,8 +120,8 @@ int ReadFilesAndMemory(int, char**) {
 
 TEST(GameProgram, GameSeesItsDirectoryMountsAndFreeMemory) {
     TempDir game, other;
-    WriteFile(game / "GAME.TXT", "game dir\n");
-    WriteFile(other / "other.txt", "mounted\n");
+    WriteFile(game.File("GAME.TXT"), "game dir\n");
+    WriteFile(other.File("other.txt"), "mounted\n");
     Argv argv({"--headless", "--dir", game.path().string(), "--mount", "d=" + other.path().string(),
                "--mem", "100"});
     EXPECT_EQ(argv.Run({ReadFilesAndMemory, ReportQuitTime}), 0);
@@ -141,7 +141,7 @@ int TraceAndExit(int, char**) {
 
 TEST(GameProgram, TraceKeepsWhatTheGamesExitHandlersWrite) {
     TempDir dir;
-    const std::string trace = dir / "trace.txt";
+    const std::string trace = dir.File("trace.txt");
     Argv argv({"--headless", "--speed", "fast", "--trace", trace});
     EXPECT_EXIT(argv.Run({TraceAndExit, ReportQuitTime}), ::testing::ExitedWithCode(3), "");
     EXPECT_EQ(ReadFile(trace), "0 scene scene1\n0 exit 3\n");
@@ -149,8 +149,8 @@ TEST(GameProgram, TraceKeepsWhatTheGamesExitHandlersWrite) {
 
 TEST(GameProgram, BadHostInputStopsWithStatusTwoBeforeAnythingStarts) {
     TempDir dir;
-    const std::string trace = dir / "trace.txt";
-    WriteFile(dir / "bad.txt", "10 move 1 2\n20 move 400 2\n");
+    const std::string trace = dir.File("trace.txt");
+    WriteFile(dir.File("bad.txt"), "10 move 1 2\n20 move 400 2\n");
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -158,11 +158,11 @@ TEST(GameProgram, BadHostInputStopsWithStatusTwoBeforeAnythingStarts) {
     const Case cases[] = {
         {{"--bogus"}, "^game1: unknown option --bogus \\(see --help\\)\n$"},
         {{"--until", "soon"}, "^game1: --until soon: expected milliseconds"},
-        {{"--dir", dir / "gone"}, "^game1: --dir .*/gone: no such directory\n$"},
-        {{"--trace", trace, "--script", dir / "bad.txt"},
+        {{"--dir", dir.File("gone")}, "^game1: --dir .*/gone: no such directory\n$"},
+        {{"--trace", trace, "--script", dir.File("bad.txt")},
          "^game1: .*/bad.txt:2: position must be X 0..319 and Y 0..199\n$"},
-        {{"--script", dir / "missing.txt"}, "^game1: .*/missing.txt: cannot read"},
-        {{"--trace", dir / "no/such/dir/trace.txt"},
+        {{"--script", dir.File("missing.txt")}, "^game1: .*/missing.txt: cannot read"},
+        {{"--trace", dir.File("no/such/dir/trace.txt")},
          "^game1: --trace .*/trace.txt: cannot write: No such file or directory\n$"},
     };
     for (const Case& c : cases) {

@@ -89,7 +89,7 @@ TEST(HostOptions, GoodOptionsAreStoredAndGameArgumentsKeptInOrder) {
 
 TEST(HostOptions, BadOptionsGiveOneMessageNamingOptionAndValue) {
     TempDir dir;
-    const std::string missing = dir / "missing";
+    const std::string missing = dir.File("missing");
     struct Case {
         std::vector<std::string> args;
         std::string error;

@@ -107,15 +107,15 @@ TEST(InputScript, BadLineIsReportedWithFileAndLine) {
 
 TEST(InputScript, LoadReadsTheFileAndNamesItInErrors) {
     testing::TempDir dir;
-    const std::string path = dir / "play.txt";
+    const std::string path = dir.File("play.txt");
     testing::WriteFile(path, "10 move 1 2\n20 quit\n");
     EXPECT_EQ(Describe(LoadInputScript(path)), (std::vector<std::string>{"10 move 1 2", "20 quit"}));
 
     testing::WriteFile(path, "10 move 1 2\n20 quit please\n");
     EXPECT_EQ(LoadInputScript(path).error, path + ":2: this event takes no arguments");
 
-    EXPECT_EQ(LoadInputScript(dir / "none.txt").error,
-              dir / "none.txt" + ": cannot read the input script: No such file or directory");
+    EXPECT_EQ(LoadInputScript(dir.File("none.txt")).error,
+              dir.File("none.txt") + ": cannot read the input script: No such file or directory");
     EXPECT_EQ(LoadInputScript(dir.path().string()).error,
               dir.path().string() + ": cannot read the input script: Is a directory");
 }

@@ -61,7 +61,7 @@ uint32_t Le32(const std::string& s, size_t at) {
 
 TEST(WavWriter, SamplesArePlacedAtTheirTimeWithSilenceBetween) {
     testing::TempDir dir;
-    const std::string path = dir / "out.wav";
+    const std::string path = dir.File("out.wav");
     {
         WavWriter wav;
         ASSERT_EQ(wav.Open(path), "");
@@ -86,7 +86,7 @@ TEST(WavWriter, SamplesArePlacedAtTheirTimeWithSilenceBetween) {
 
 TEST(WavWriter, TonePlayerOnAMachineWithoutACardIsASquareWaveAt11025Hz) {
     testing::TempDir dir;
-    const std::string path = dir / "beep.wav";
+    const std::string path = dir.File("beep.wav");
     {
         WavWriter wav;
         ASSERT_EQ(wav.Open(path), "");
@@ -118,7 +118,7 @@ TEST(WavWriter, TonePlayerOnAMachineWithoutACardIsASquareWaveAt11025Hz) {
 
 TEST(WavWriter, SpeakerIsAddedToTheCardWhoseRateTheFileKeeps) {
     testing::TempDir dir;
-    const std::string path = dir / "out.wav";
+    const std::string path = dir.File("out.wav");
     const machine::Nanoseconds period = 100 * kMicrosecond;
     {
         WavWriter wav;

@@ -61,7 +61,7 @@ TEST_F(DosNamesTest, NewFilesKeepTheNameAsGivenAndAreFoundInAnyCase) {
 }
 
 TEST_F(DosNamesTest, MountedDriveReadsItsOwnDirectory) {
-    std::string cdrom = MakeDir(temp_.path() + "/cdrom");
+    std::string cdrom = MakeDir(temp_.File("cdrom"));
     WriteHostFile(cdrom + "/DUSK.LIB", "library");
     WriteHostFile(Game("local.txt"), "local");
     dos().Mount('d', cdrom);
@@ -76,8 +76,8 @@ TEST_F(DosNamesTest, MountedDriveReadsItsOwnDirectory) {
 }
 
 TEST_F(DosNamesTest, NamesThatClimbAboveTheirDriveAreRefused) {
-    WriteHostFile(temp_.path() + "/secret.txt", "outside");
-    std::string cdrom = MakeDir(temp_.path() + "/cdrom");
+    WriteHostFile(temp_.File("secret.txt"), "outside");
+    std::string cdrom = MakeDir(temp_.File("cdrom"));
     dos().Mount('D', cdrom);
     const char* const kEscapes[] = {
         "..\\secret.txt",         "C:\\..\\secret.txt",  "\\..\\secret.txt",
@@ -93,8 +93,8 @@ TEST_F(DosNamesTest, NamesThatClimbAboveTheirDriveAreRefused) {
         EXPECT_EQ(dos().Delete(name), kDosPathNotFound) << name;
         EXPECT_EQ(dos().HostPath(name), "") << name;
     }
-    EXPECT_EQ(ReadHostFile(temp_.path() + "/secret.txt"), "outside");
-    EXPECT_FALSE(HostFileExists(temp_.path() + "/game/X.TXT"));
+    EXPECT_EQ(ReadHostFile(temp_.File("secret.txt")), "outside");
+    EXPECT_FALSE(HostFileExists(temp_.File("game/X.TXT")));
 }
 
 }  // namespace

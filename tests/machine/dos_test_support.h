@@ -12,23 +12,9 @@
 #include "machine/dos.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
+#include "tests/support/temp_dir.h"
 
 namespace machine {
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dusk-dos-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { std::filesystem::remove_all(path_); }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 inline void WriteHostFile(const std::string& path, const std::string& bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -63,8 +49,8 @@ protected:
         machine_.mem().CopyIn(at.Linear(), name.c_str(), name.size() + 1);
     }
 
-    TempDir temp_;
-    std::string gameDir_ = MakeDir(temp_.path() + "/game");
+    test_support::TempDir temp_;
+    std::string gameDir_ = MakeDir(temp_.File("game"));
     Machine machine_{Settings(gameDir_)};
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
 #include "tools/movie_writer.h"
 #include "tools/png_image.h"
 
@@ -69,14 +70,8 @@ struct ToolRun {
 
 class MmtoolTest : public ::testing::Test {
 protected:
-    MmtoolTest() {
-        std::string pattern = (fs::temp_directory_path() / "mmtool_test_XXXXXX").string();
-        dir_ = fs::path(mkdtemp(pattern.data()));
-    }
-    ~MmtoolTest() override { fs::remove_all(dir_); }
-
     ToolRun Mmtool(const std::string& args) {
-        std::string out = (dir_ / "stdout.txt").string(), err = (dir_ / "stderr.txt").string();
+        std::string out = dir_.File("stdout.txt"), err = dir_.File("stderr.txt");
         std::string command =
             std::string(DUSK_BIN_DIR) + "/mmtool " + args + " >" + out + " 2>" + err;
         int raw = std::system(command.c_str());
@@ -86,11 +81,11 @@ protected:
         std::ifstream in(path);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    std::string P(const std::string& name) const { return (dir_ / name).string(); }
+    std::string P(const std::string& name) const { return dir_.File(name); }
 
     // PNG frames 1..kFrames in DIR/frames.
     void WriteFrames() {
-        fs::create_directories(dir_ / "frames");
+        fs::create_directories(dir_.path() / "frames");
         for (int f = 0; f < kFrames; ++f) {
             char name[32];
             std::snprintf(name, sizeof name, "frames/%05d.png", f + 1);
@@ -118,7 +113,7 @@ protected:
                                     ppm.end());
     }
 
-    fs::path dir_;
+    test_support::TempDir dir_;
 };
 
 TEST_F(MmtoolTest, EncodeThenRenderGivesEveryFrameBackInEveryLayout) {
@@ -181,7 +176,7 @@ TEST_F(MmtoolTest, FullColourFramesAreReducedToOneSharedPalette) {
     // Four colours the DAC can show exactly, in two frames that use them differently.
     const uint8_t colours[4][3] = {
         {Widen(63), 0, 0}, {0, Widen(40), 0}, {0, 0, Widen(20)}, {Widen(10), Widen(10), Widen(10)}};
-    fs::create_directories(dir_ / "rgb");
+    fs::create_directories(dir_.path() / "rgb");
     std::vector<std::vector<uint8_t>> frames;
     for (int f = 0; f < 2; ++f) {
         std::vector<uint8_t> rgb;

@@ -51,7 +51,7 @@ TEST_F(HostileStreamTest, DamagedMovieFilesAreRefusedOrPlayedToAnEnd) {
     std::mt19937 random(1234);
     Bytes good = RawMovie(16, 16, 6);
     for (int v = 0; v < kVariants; ++v) {
-        FreshPc pc(dir_.string());
+        FreshPc pc(dir_.path().string());
         Write("scene1.mm", Damaged(good, random));
         if (Init("scene1.mm") != kMovieOk) continue;
         Guards before = Guards::Take();
@@ -70,7 +70,7 @@ TEST_F(HostileStreamTest, DamagedLibrariesAndBufferFilesAreRefusedOrPlayedToAnEn
     Bytes library = BuildLibrary(movies);
     Bytes buffer = BuildBufferFile(movies, 900);
     for (int v = 0; v < kVariants; ++v) {
-        FreshPc pc(dir_.string());
+        FreshPc pc(dir_.path().string());
         bool damageBuffer = v % 2 == 1;
         Write("movies.lib", damageBuffer ? library : Damaged(library, random));
         Write("movies.buf", damageBuffer ? Damaged(buffer, random) : buffer);

@@ -74,7 +74,7 @@ TEST_F(LibraryTest, BufferFileStartsEachMovieWithTheSameFrames) {
     Write("movies.lib", BuildLibrary(movies));
     for (uint32_t bytes : {0u, 20u, 300u, 1000u}) {
         Write("movies.buf", BuildBufferFile(movies, bytes));
-        FreshPc pc(dir_.string());
+        FreshPc pc(dir_.path().string());
         ASSERT_EQ(InitLibrary("movies.buf"), kMovieOk) << bytes;
         EXPECT_EQ(OpenedMovie("scene28.mm"), 2) << bytes;
         ASSERT_EQ(StepToNextFrame(), kMovieOk) << bytes;
@@ -131,7 +131,7 @@ TEST_F(LibraryTest, CorruptLibrariesAndBufferFilesGiveTheirResultCodes) {
          kMovieBadHeader},
     };
     for (const Case& c : cases) {
-        FreshPc pc(dir_.string());
+        FreshPc pc(dir_.path().string());
         Write("movies.lib", c.library);
         if (!c.bufferFile.empty()) Write("movies.buf", c.bufferFile);
         ASSERT_EQ(InitLibrary(c.bufferFile.empty() ? nullptr : "movies.buf"), c.init) << c.what;

@@ -16,16 +16,15 @@ namespace {
 // A standard PC with its card set up as the configuration names it, in a directory of its own.
 class MovieAudio : public ::testing::Test {
 protected:
-    MovieAudio() : dir_(MakeTempDir()) {
+    MovieAudio() {
         machine::StandardPcConfig config;
-        config.machine = {machine::TimeMode::kFast, 600, dir_.string()};
+        config.machine = {machine::TimeMode::kFast, 600, dir_.path().string()};
         config.machine.sound = &out_;
         machine::BuildStandardPc(config);
         soundSettings = {0x220, 7, 1, 1};
     }
     ~MovieAudio() override {
         StopPlayer();
-        std::filesystem::remove_all(dir_);
     }
     // A 16 x 16 movie of raw frames, each after `sound` bytes of 8000 Hz sound (type 21).
     void WriteMovie(int frames, int soundChunks, size_t sound) {
@@ -38,7 +37,7 @@ protected:
         AppendChunk(stream, 0, HeaderChunkData(header));
         for (int c = 0; c < soundChunks; ++c) AppendChunk(stream, 21, Bytes(sound, 0x80));
         for (int f = 0; f < frames; ++f) AppendChunk(stream, 2, Bytes(256, uint8_t(f + 1)));
-        WriteFileBytes((dir_ / "scene1.mm").string(), stream);
+        WriteFileBytes(dir_.File("scene1.mm"), stream);
     }
     // Steps as the scene loop does, with nothing else between the steps; the last result.
     int16_t StepToTheEnd(int32_t* shown, int* stepsWhileSounding) {
@@ -50,7 +49,7 @@ protected:
         }
         return result;
     }
-    std::filesystem::path dir_;
+    test_support::TempDir dir_;
     audio_test::OutputRecorder out_;
 };
 
@@ -93,7 +92,7 @@ TEST_F(MovieAudio, SoundChunkFarPastTheRingsEndIsHeardWholeAndInOrder) {
     Bytes later(500, 0x40);
     film.Chunk(21, later);
     film.Frames(1);
-    WriteFileBytes((dir_ / "scene1.mm").string(), film.stream);
+    WriteFileBytes(dir_.File("scene1.mm"), film.stream);
     int32_t shown = 0, left = 0;
     ASSERT_EQ(MovieCall(kMovieOpen, "scene1.mm", 56, 32, &shown, &left, 0), kMovieOk);
     int stepsWhileSounding = 0;

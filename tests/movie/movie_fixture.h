@@ -2,7 +2,6 @@
 // that write movie files for the player to read.
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -14,6 +13,7 @@
 #include "movie/movie_player.h"
 #include "movie/player_state.h"
 #include "movie/stream_reader.h"
+#include "tests/support/temp_dir.h"
 #include "tools/movie_writer.h"
 
 namespace movie_test {
@@ -60,11 +60,6 @@ private:
     uint8_t index_ = 0;
     int component_ = 0;
 };
-
-inline std::filesystem::path MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "movie_test_XXXXXX").string();
-    return std::filesystem::path(mkdtemp(pattern.data()));
-}
 
 // A raw frame whose every pixel tells frame and position apart.
 inline Bytes RawFramePixels(int width, int height, int frame) {
@@ -133,14 +128,13 @@ struct FreshPc {
 class MovieTest : public ::testing::Test {
 protected:
     MovieTest()
-        : dir_(MakeTempDir()), m_({machine::TimeMode::kFast, 600, dir_.string()}), dac_(m_) {}
+        : m_({machine::TimeMode::kFast, 600, dir_.path().string()}), dac_(m_) {}
     ~MovieTest() override {
         if (machine::Machine::HasCurrent()) StopPlayer();
-        std::filesystem::remove_all(dir_);
     }
 
     void Write(const std::string& name, const Bytes& bytes) {
-        WriteFileBytes((dir_ / name).string(), bytes);
+        WriteFileBytes(dir_.File(name), bytes);
     }
     int16_t Init(const char* name, const char* bufferFile = nullptr, int16_t x = 56,
                  int16_t margin = 32) {
@@ -163,7 +157,7 @@ protected:
         return Bytes(row, row + width);
     }
 
-    std::filesystem::path dir_;
+    test_support::TempDir dir_;
     machine::Machine m_;
     RecordingDac dac_;
     int32_t framesShown_ = -1;

@@ -39,7 +39,7 @@ TEST_F(MovieTest, StreamBufferSizesForA208By160Frame) {
         {48000, kSizeNoReadSize, 0, 0},
     };
     for (const Case& c : cases) {
-        machine::Machine m({machine::TimeMode::kFast, 620, dir_.string()});
+        machine::Machine m({machine::TimeMode::kFast, 620, dir_.path().string()});
         stream = StreamBuffer{};
         LeaveLargestFree(c.freeBytes);
         ASSERT_EQ(SizeStreamBuffer(208, 160, 32768), c.result) << c.freeBytes;
@@ -160,7 +160,7 @@ TEST_F(RingFilmTest, ChunksUpToWhatTheRingCanHoldAfterTheFirstFramePlay) {
     };
     const Case cases[] = {{5627, 4}, {9000, 4}, {10996, 4}, {10997, 1}};
     for (const Case& c : cases) {
-        FreshPc pc(dir_.string());
+        FreshPc pc(dir_.path().string());
         RingFilm film({2});
         film.Frames(1);
         film.Chunk(99, Bytes(c.length, 0x99));

@@ -130,7 +130,7 @@ TEST_F(MovieTest, MovieWindowIsPlacedAboveTheMarginAndInsideTheScreen) {
         {56, 32, 320, 204, 0, 0},     // taller than the screen: row 0, inside the segment
     };
     for (const Case& c : cases) {
-        FreshPc pc(dir_.string());
+        FreshPc pc(dir_.path().string());
         Write("scene1.mm", RawMovie(c.width, c.height, 1));
         ASSERT_EQ(Init("scene1.mm", nullptr, c.x, c.margin), kMovieOk);
         uint32_t address = 0xA0000 + uint32_t(c.row) * 320 + uint32_t(c.column);
@@ -157,7 +157,7 @@ TEST_F(MovieTest, WindowThatCannotFitTheScreenFailsTheVideoSetUp) {
     };
     const Case cases[] = {{330, 10}, {320, 205}, {300, 218}};  // too wide; past the segment
     for (const Case& c : cases) {
-        FreshPc pc(dir_.string());
+        FreshPc pc(dir_.path().string());
         Write("scene1.mm", RawMovie(c.width, c.height, 1));
         EXPECT_EQ(Init("scene1.mm"), kMovieVideoFailed) << c.width << "x" << c.height;
         EXPECT_EQ(player.movieHandle, nullptr);

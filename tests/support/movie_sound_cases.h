@@ -2,15 +2,14 @@
 // headless run plays it; each build's test program includes this once.
 #pragma once
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 #include "movie/movie_player.h"
 #include "shell/settings.h"
 #include "tests/support/stream_fixture.h"
+#include "tests/support/temp_dir.h"
 #include "tools/movie_encoder.h"
 
 namespace audio_test {
@@ -26,18 +25,14 @@ void NoteFrame(int16_t) { frameTimes.push_back(machine::Machine::Current().Now()
 class MovieSoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "movie_sound_XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         frameTimes.clear();
         machine::StandardPcConfig config;
         config.machine.timeMode = machine::TimeMode::kFast;
-        config.machine.gameDir = dir_.string();
+        config.machine.gameDir = dir_.path().string();
         config.machine.sound = &out;
         machine::BuildStandardPc(config);
         soundSettings = {0x220, 7, 1, 1};
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
 
     void WriteMovie(int frameCount) {
         track.sampleRate = kTrackRate;
@@ -51,7 +46,7 @@ protected:
             frames.frames.push_back(pixels);
         }
         for (int i = 0; i < 768; ++i) frames.palette.push_back(uint8_t(i));
-        WriteFileBytes((dir_ / "movie.mm").string(), EncodeMovie(frames, {}, &track));
+        WriteFileBytes(dir_.File("movie.mm"), EncodeMovie(frames, {}, &track));
     }
 
     // Plays the movie to its end and gives the card's output.
@@ -80,7 +75,7 @@ protected:
         return worst;
     }
 
-    std::filesystem::path dir_;
+    test_support::TempDir dir_;
     OutputRecorder out;
     WavSound track;
 };
