@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "tests/support/asset_set.h"
 #include "tests/support/game_files.h"
@@ -14,6 +13,7 @@ namespace {
 using test_support::ConfigLines;
 using test_support::ProgramResult;
 using test_support::RunProgram;
+using test_support::RunTool;
 using test_support::TempDir;
 
 constexpr uint8_t kSilence = 0x80;
@@ -114,10 +114,9 @@ TEST(ProgramSound, MovieToolRendersTheFilmSoundToo) {
     const std::vector<uint8_t> track = Track();
     TempDir dir;
     WriteFileBytes(dir.File("m.mm"), MovieWithTrack(track));
-    std::string command = std::string(DUSK_BIN_DIR) + "/mmtool render " + dir.File("m.mm") +
-                          " --out " + dir.File("pictures") + " --audio-out " +
-                          dir.File("m.wav") + " 2>/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ProgramResult render = RunTool("mmtool render " + dir.File("m.mm") + " --out " +
+                                   dir.File("pictures") + " --audio-out " + dir.File("m.wav"));
+    ASSERT_EQ(render.status, 0) << render.err;
     std::vector<uint8_t> heard = SoundOf(dir.Read("m.wav"));
     ASSERT_GE(heard.size(), track.size());
     EXPECT_TRUE(std::equal(track.begin(), track.end(), heard.begin()));

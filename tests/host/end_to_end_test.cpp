@@ -1,11 +1,10 @@
 // Runs the real programs headless, as a player's session or a CI job would.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "test_files.h"
+#include "tests/host/test_files.h"
+#include "tests/support/program_run.h"
 
 namespace host {
 namespace {
@@ -13,24 +12,9 @@ namespace {
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
-
-struct ProgramRun {
-    int status = -1;
-    std::string out, err;
-};
-
-// Runs a program of the build with the arguments given (already quoted for the shell).
-ProgramRun RunProgram(const TempDir& scratch, const std::string& program, const std::string& args) {
-    const std::string out = scratch.File(program + ".out"), err = scratch.File(program + ".err");
-    std::string command = std::string(DUSK_BIN_DIR) + "/" + program + " " + args + " >'" + out +
-                          "' 2>'" + err + "'";
-    int raw = std::system(command.c_str());
-    ProgramRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadFile(out);
-    run.err = ReadFile(err);
-    return run;
-}
+using test_support::ProgramResult;
+using test_support::RunCommand;
+using test_support::RunTool;
 
 // The smallest game directory: a configuration naming a library and scene file and the mouse.
 void MakeGameDir(const std::string& dir, const char* configName) {
@@ -45,14 +29,14 @@ TEST(EndToEnd, FastRunsWithTheSameScriptGiveTheSameTraceAndOutput) {
               "# aim, shoot, reload, open the menu\n"
               "500 move 100 80\n600 click 160 100\n900 click 10 190 right\n"
               "1200 offscreen\n1300 press left\n1330 release left\n1500 key esc\n");
-    ProgramRun runs[2];
+    ProgramResult runs[2];
     std::string traces[2];
     for (int i = 0; i < 2; ++i) {
         const std::string trace = dir.File("trace" + std::to_string(i) + ".txt");
-        runs[i] = RunProgram(dir, "game1",
-                             "--headless --speed fast --until 3000 --dir '" +
-                                 dir.path().string() + "' --script '" + dir.File("play.txt") +
-                                 "' --trace '" + trace + "'");
+        runs[i] = RunCommand({std::string(DUSK_BIN_DIR) + "/game1", "--headless",
+                                            "--speed", "fast", "--until", "3000", "--dir",
+                                            dir.path().string(), "--script",
+                                            dir.File("play.txt"), "--trace", trace});
         traces[i] = ReadFile(trace);
     }
     EXPECT_EQ(runs[0].status, runs[1].status);
@@ -63,15 +47,15 @@ TEST(EndToEnd, FastRunsWithTheSameScriptGiveTheSameTraceAndOutput) {
 }
 
 TEST(EndToEnd, EveryProgramTellsItsHostOptionsAndRefusesBadOnes) {
-    TempDir scratch;
     for (const char* program : {"game1", "game1b", "game2"}) {
-        ProgramRun help = RunProgram(scratch, program, "--help");
+        ProgramResult help = RunTool(std::string(program) + " --help");
         EXPECT_EQ(help.status, 0) << program;
         EXPECT_NE(help.out.find(std::string("Usage: ") + program), std::string::npos);
         EXPECT_NE(help.out.find("--until MS"), std::string::npos) << program;
         EXPECT_EQ(help.err, "") << program;
 
-        ProgramRun bad = RunProgram(scratch, program, "--headless --speed slow");
+        ProgramResult bad =
+            RunTool(std::string(program) + " --headless --speed slow");
         EXPECT_EQ(bad.status, 2) << program;
         EXPECT_EQ(bad.out, "") << program;
         EXPECT_EQ(bad.err, std::string(program) + ": --speed slow: expected real or fast\n");

@@ -8,7 +8,7 @@
 
 #include "machine/pc.h"
 #include "machine/trace.h"
-#include "test_files.h"
+#include "tests/host/test_files.h"
 
 namespace host {
 namespace {

@@ -7,7 +7,7 @@
 #include <regex>
 #include <sstream>
 
-#include "test_files.h"
+#include "tests/host/test_files.h"
 
 namespace host {
 namespace {

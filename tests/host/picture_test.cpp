@@ -5,7 +5,7 @@
 #include "host/window_image.h"
 #include <algorithm>
 
-#include "test_files.h"
+#include "tests/host/test_files.h"
 
 namespace host {
 namespace {

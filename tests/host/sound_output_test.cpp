@@ -7,7 +7,7 @@
 #include "host/host_options.h"
 #include "host/wav_writer.h"
 #include "machine/machine.h"
-#include "test_files.h"
+#include "tests/host/test_files.h"
 
 namespace host {
 namespace {

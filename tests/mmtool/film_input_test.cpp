@@ -17,12 +17,12 @@ namespace {
 
 using test_support::TempDir;
 
-using Outcome = test_support::CommandResult;
+using Outcome = test_support::ProgramResult;
 
 using test_support::RunCommand;
 
 Outcome Mmtool(const TempDir& dir, const std::string& args) {
-    return test_support::RunTool(dir, "mmtool " + args);
+    return test_support::RunTool("mmtool " + args, dir.path());
 }
 
 constexpr int kSourceFrames = 20;  // two seconds at 10 frames a second
@@ -33,17 +33,17 @@ void MakeVideo(const TempDir& dir, const std::string& name, int width, int heigh
     std::string filter = "color=size=" + std::to_string(width) + "x" + std::to_string(height) +
                          ":rate=10,format=rgb24,geq=r='if(gte(X\\,W/2)\\,200\\,40)':"
                          "g='64*floor(Y*3/H)':b='N*8'";
-    Outcome made = RunCommand(dir, "ffmpeg -loglevel error -y -f lavfi -i \"" + filter +
-                                  "\" -frames:v " + std::to_string(kSourceFrames) +
-                                  " -c:v ffv1 " + dir.File(name));
+    Outcome made = RunCommand({"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i", filter,
+                               "-frames:v", std::to_string(kSourceFrames), "-c:v", "ffv1",
+                               dir.File(name)});
     ASSERT_EQ(made.status, 0) << made.err;
 }
 
 void MakeStereoWav(const TempDir& dir, const std::string& name) {
-    Outcome made = RunCommand(dir, "ffmpeg -loglevel error -y -f lavfi -i "
-                              "\"sine=frequency=300:sample_rate=44100:duration=2\" "
-                              "-af \"pan=stereo|c0=c0|c1=0.5*c0\" -c:a pcm_s16le " +
-                              dir.File(name));
+    Outcome made = RunCommand({"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                               "sine=frequency=300:sample_rate=44100:duration=2", "-af",
+                               "pan=stereo|c0=c0|c1=0.5*c0", "-c:a", "pcm_s16le",
+                               dir.File(name)});
     ASSERT_EQ(made.status, 0) << made.err;
 }
 
@@ -79,8 +79,8 @@ std::vector<uint8_t> ExpectedWindow(int frame, int width, int height) {
 
 // The source sound as the card plays it, by ffmpeg itself: mono, 8-bit, 11000 Hz.
 Bytes ConvertedSound(const TempDir& dir, const std::string& wav) {
-    Outcome made = RunCommand(dir, "ffmpeg -loglevel error -y -i " + dir.File(wav) +
-                                  " -ac 1 -ar 11000 -f u8 " + dir.File("expected.u8"));
+    Outcome made = RunCommand({"ffmpeg", "-loglevel", "error", "-y", "-i", dir.File(wav), "-ac", "1",
+                               "-ar", "11000", "-f", "u8", dir.File("expected.u8")});
     EXPECT_EQ(made.status, 0) << made.err;
     return ReadFileBytes(dir.File("expected.u8"));
 }
@@ -143,10 +143,10 @@ TEST(FilmInput, VideoAndStereoWavPlayInTheGameAsTheSourceShowsThem) {
     test_support::ProgramResult video =
         test_support::RunProgram("game1", game, {"--record", dir.File("video/play.mkv")});
     ASSERT_EQ(video.status, 0) << video.out << video.err;
-    Outcome decoded = RunCommand(dir, "ffmpeg -loglevel error -y -i " + dir.File("video/play.mkv") +
-                                      " -fps_mode passthrough -f rawvideo -pix_fmt rgb24 " +
-                                      dir.File("play.rgb") +
-                                      " -f s16le -ac 1 " + dir.File("play.pcm"));
+    Outcome decoded = RunCommand({"ffmpeg", "-loglevel", "error", "-y", "-i",
+                                  dir.File("video/play.mkv"), "-fps_mode", "passthrough", "-f",
+                                  "rawvideo", "-pix_fmt", "rgb24", dir.File("play.rgb"), "-f",
+                                  "s16le", "-ac", "1", dir.File("play.pcm")});
     ASSERT_EQ(decoded.status, 0) << decoded.err;
     const Bytes raw = ReadFileBytes(dir.File("play.rgb"));
     const size_t screenBytes = 320 * 200 * 3;
@@ -168,8 +168,9 @@ TEST(FilmInput, VideoAndStereoWavPlayInTheGameAsTheSourceShowsThem) {
 
 TEST(FilmInput, NaturalPicturesEncodeInEveryLayoutTheToolHalvesThemForTheDoubledOnes) {
     TempDir dir;
-    Outcome made = RunCommand(dir, "ffmpeg -loglevel error -y -f lavfi -i testsrc2=size=320x240:rate=25 "
-                              "-frames:v 12 -c:v mpeg4 -q:v 3 " + dir.File("natural.mkv"));
+    Outcome made = RunCommand({"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                               "testsrc2=size=320x240:rate=25", "-frames:v", "12", "-c:v", "mpeg4",
+                               "-q:v", "3", dir.File("natural.mkv")});
     ASSERT_EQ(made.status, 0) << made.err;
     for (const char* layout : {"raw", "runs", "runs-wide", "runs-double", "masks", "masks-wide",
                                "masks-double", "auto"})

@@ -2,8 +2,6 @@
 // with a message and status 1.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/temp_dir.h"
+#include "tests/support/program_run.h"
 #include "tools/movie_writer.h"
 #include "tools/png_image.h"
 
@@ -62,21 +60,11 @@ void WriteIndexedPng(const std::string& path, const std::vector<uint8_t>& pixels
         << image.message;
 }
 
-struct ToolRun {
-    int status;
-    std::string err;
-    std::string out;
-};
+using ToolRun = test_support::ProgramResult;
 
 class MmtoolTest : public ::testing::Test {
 protected:
-    ToolRun Mmtool(const std::string& args) {
-        std::string out = dir_.File("stdout.txt"), err = dir_.File("stderr.txt");
-        std::string command =
-            std::string(DUSK_BIN_DIR) + "/mmtool " + args + " >" + out + " 2>" + err;
-        int raw = std::system(command.c_str());
-        return ToolRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(err), Slurp(out)};
-    }
+    ToolRun Mmtool(const std::string& args) { return test_support::RunTool("mmtool " + args); }
     static std::string Slurp(const std::string& path) {
         std::ifstream in(path);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -2,7 +2,6 @@
 // of a game directory, every mistake of a scene file in one run, and its exit statuses.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -255,7 +254,7 @@ TEST(SceneCheck, GraphHasScenesNextEdgesRectanglesAndRuleJumps) {
     EXPECT_NE(dot.find("\"scene1\" -> \"scene3\" [style=dashed, label=\"INSOP DEFAULT\"];"),
               std::string::npos)
         << dot;
-    if (std::system("command -v dot >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Graphviz";
+    if (test_support::RunCommand({"dot", "-V"}).status != 0) GTEST_SKIP() << "no Graphviz";
     r = Check({"g.scn", "--game", "1", "--graph", "g.svg"}, dir.path());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(dir.Read("g.svg").find("<svg"), std::string::npos);

@@ -103,9 +103,7 @@ TEST(ScrambleTool, ProgramReportsBadUsageWithStatus2AndFailuresWithStatus1) {
         {dir.File("in.scn") + " " + dir.File("out.scn"), 0},
     };
     for (const Case& c : cases) {
-        std::string command = std::string(DUSK_BIN_DIR) + "/scramble " + c.args + " >/dev/null 2>&1";
-        int wstatus = std::system(command.c_str());
-        EXPECT_EQ(WEXITSTATUS(wstatus), c.status) << c.args;
+        EXPECT_EQ(test_support::RunTool("scramble " + c.args).status, c.status) << c.args;
     }
     EXPECT_EQ(dir.Read("in.scn"), "END\n");
 }

@@ -1,10 +1,9 @@
-// Runs a game program headless in a directory of the test's own, and keeps what it wrote.
+// Runs the build's programs, and others, without a shell, and keeps what they wrote.
 #pragma once
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,9 +21,10 @@ struct ProgramResult {
     std::string trace;
 };
 
-// Runs the command `args` (the program's path first) in `cwd`, and keeps its exit status,
-// standard output and standard error.
-inline ProgramResult RunCommand(std::vector<std::string> args, const std::filesystem::path& cwd) {
+// Runs `args` (a program's path, or a name found on PATH, first) in `cwd` with no input, and
+// keeps its exit status, standard output and standard error. No shell comes between.
+inline ProgramResult RunCommand(std::vector<std::string> args,
+                                const std::filesystem::path& cwd = std::filesystem::current_path()) {
     TempDir outputs;
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -32,12 +32,14 @@ inline ProgramResult RunCommand(std::vector<std::string> args, const std::filesy
 
     pid_t child = fork();
     if (child == 0) {
+        int in = open("/dev/null", O_RDONLY);
         int out = open(outputs.File("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int err = open(outputs.File("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
         if (chdir(cwd.c_str()) != 0) _exit(126);
-        execv(argv[0], argv.data());
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     int wstatus = 0;
@@ -47,6 +49,17 @@ inline ProgramResult RunCommand(std::vector<std::string> args, const std::filesy
     result.out = outputs.Read("out");
     result.err = outputs.Read("err");
     return result;
+}
+
+// One of the built programs with its arguments, written as one line of words separated by
+// spaces ("mmtool info /tmp/x.mm"; no word holds a space), run as RunCommand runs it.
+inline ProgramResult RunTool(const std::string& commandLine,
+                             const std::filesystem::path& cwd = std::filesystem::current_path()) {
+    std::vector<std::string> args;
+    std::istringstream words(commandLine);
+    for (std::string word; words >> word;) args.push_back(word);
+    if (!args.empty()) args[0] = std::string(DUSK_BIN_DIR) + "/" + args[0];
+    return RunCommand(args, cwd);
 }
 
 // Runs DUSK_BIN_DIR/program headless and fast on game directory `dir` with the game's own
@@ -67,26 +80,6 @@ inline ProgramResult RunProgram(const std::string& program, const TempDir& dir,
     ProgramResult result = RunCommand(args, dir.path());
     result.trace = outputs.Read("trace");
     return result;
-}
-
-struct CommandResult {
-    int status = -1;  // exit status, or -1 when the command did not exit normally
-    std::string out;
-    std::string err;
-};
-
-// Runs a shell command line with standard output and error kept in files of `scratch`.
-inline CommandResult RunCommand(const TempDir& scratch, const std::string& command) {
-    int status = std::system((command + " >" + scratch.File("command.out") + " 2>" +
-                              scratch.File("command.err") + " </dev/null")
-                                 .c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, scratch.Read("command.out"),
-            scratch.Read("command.err")};
-}
-
-// The same for one of the built programs: "mmtool info x.mm".
-inline CommandResult RunTool(const TempDir& scratch, const std::string& commandLine) {
-    return RunCommand(scratch, std::string(DUSK_BIN_DIR) + "/" + commandLine);
 }
 
 }  // namespace test_support

@@ -14,16 +14,10 @@ namespace {
 
 using test_support::TempDir;
 
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
+using ToolRun = test_support::ProgramResult;
 
 ToolRun AssetTool(const TempDir& dir, const std::string& args) {
-    std::string command = "cd " + dir.path().string() + " && " + DUSK_BIN_DIR +
-                          "/assettool " + args + " >out 2>err";
-    int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), dir.Read("out"), dir.Read("err")};
+    return test_support::RunTool("assettool " + args, dir.path());
 }
 
 // Index 0 around a 3 x 2 block of index 5, with one pixel of index 6.
@@ -106,10 +100,11 @@ TEST(AssetTool, WhatDoesNotFitIsRefusedWithStatusOne) {
 
 TEST(AssetTool, ASoundOfAnySampleSizeChannelsAndRateBecomesTheGames) {
     TempDir dir;
-    std::string made = "ffmpeg -loglevel error -y -f lavfi -i "
-                       "\"sine=frequency=500:sample_rate=48000:duration=0.5\" -ac 2 -c:a pcm_s16le " +
-                       dir.File("stereo.wav") + " 2>/dev/null";
-    ASSERT_EQ(std::system(made.c_str()), 0);
+    ToolRun made = test_support::RunCommand(
+        {"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+         "sine=frequency=500:sample_rate=48000:duration=0.5", "-ac", "2", "-c:a", "pcm_s16le",
+         dir.File("stereo.wav")});
+    ASSERT_EQ(made.status, 0) << made.err;
     for (const auto& [rate, samples] : {std::pair{"11000", 5500u}, std::pair{"8000", 4000u}}) {
         ToolRun r = AssetTool(dir, std::string("sound -y blow.8b stereo.wav --rate ") + rate);
         ASSERT_EQ(r.status, 0) << r.err;

@@ -56,7 +56,7 @@ TEST(OversizedPng, RefusedFromTheHeaderByEveryToolWithOneMessage) {
                                      " pixels; the tools take pictures of at most 4096 x 4096\n";
         for (const std::string& tool : {"mmtool encode --out " + dir.File("out.mm") + " " + png,
                                          "assettool vga " + dir.File("out.vga") + " " + png}) {
-            test_support::CommandResult run = test_support::RunTool(dir, tool);
+            test_support::ProgramResult run = test_support::RunTool(tool);
             EXPECT_EQ(run.status, 1) << tool;
             EXPECT_NE(run.err.find(expected), std::string::npos) << tool << ": " << run.err;
         }

@@ -11,7 +11,7 @@ namespace {
 
 using test_support::TempDir;
 
-using test_support::CommandResult;
+using test_support::ProgramResult;
 using test_support::RunTool;
 
 const char* const kPrograms[] = {"game1",    "game1b",    "game2",    "guncal",    "mmtool",
@@ -20,13 +20,13 @@ const char* const kPrograms[] = {"game1",    "game1b",    "game2",    "guncal", 
 TEST(ProgramConventions, EveryProgramPrintsItsVersionAndHelpAndRefusesBadUsageWithTwo) {
     TempDir dir;
     for (const std::string program : kPrograms) {
-        CommandResult version = RunTool(dir, program + " --version");
+        ProgramResult version = RunTool(program + " --version");
         EXPECT_EQ(version.status, 0) << program;
         EXPECT_EQ(version.out.rfind(program + " ", 0), 0u) << program << ": " << version.out;
-        CommandResult help = RunTool(dir, program + " --help");
+        ProgramResult help = RunTool(program + " --help");
         EXPECT_EQ(help.status, 0) << program;
         EXPECT_NE(help.out.find("sage: " + program), std::string::npos) << program;
-        CommandResult bad = RunTool(dir, program + " --no-such-option");
+        ProgramResult bad = RunTool(program + " --no-such-option");
         EXPECT_EQ(bad.status, 2) << program;
         EXPECT_NE(bad.err.find("--no-such-option"), std::string::npos) << program << bad.err;
     }
@@ -44,7 +44,7 @@ TEST(ProgramConventions, HelpListsTheProgramsOwnCommandsAndOptionsBeforeTheHosts
         {"game2", {"takes no arguments of its own", "--headless"}},
     };
     for (const auto& c : kCases) {
-        CommandResult help = RunTool(dir, std::string(c.program) + " --help");
+        ProgramResult help = RunTool(std::string(c.program) + " --help");
         for (const std::string& item : c.items)
             EXPECT_NE(help.out.find(item), std::string::npos) << c.program << ": " << item;
     }
@@ -53,7 +53,7 @@ TEST(ProgramConventions, HelpListsTheProgramsOwnCommandsAndOptionsBeforeTheHosts
 TEST(ProgramConventions, OptionValuesMayFollowAnEqualsSign) {
     TempDir dir;
     const std::string sample = std::string(DUSK_BIN_DIR) + "/../sample/game1";
-    CommandResult game = RunTool(dir, "game1 --headless --speed=fast --until=500 --dir=" + sample +
+    ProgramResult game = RunTool("game1 --headless --speed=fast --until=500 --dir=" + sample +
                                     " --record=" + dir.File("new/frames"));
     EXPECT_EQ(game.err, "");
     EXPECT_FALSE(std::filesystem::is_empty(dir.File("new/frames")));
