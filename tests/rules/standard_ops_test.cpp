@@ -14,17 +14,7 @@ using namespace test_support;
 
 namespace {
 
-class StandardOps : public RunnerTest {
-protected:
-    StandardOps() {
-        scene_ = AddScene("s", 1, 100);
-        next_ = AddScene("n", 1, 100);
-        scene_->next = next_;
-        curScene = playingScene = scene_;
-    }
-    Scene* scene_;
-    Scene* next_;
-};
+class StandardOps : public PlayingSceneTest {};
 
 TEST(PickFresh, ReturnsTwiceAFreshIndexAndStartsOverWhenAllAreTaken) {
     int16_t bits = 0;

@@ -98,4 +98,17 @@ protected:
     std::deque<NZone> rects_;
 };
 
+// A scene "s" playing, with "n" as its next scene: where the ops of a scene run.
+class PlayingSceneTest : public RunnerTest {
+protected:
+    PlayingSceneTest() {
+        scene_ = AddScene("s", 1, 100);
+        next_ = AddScene("n", 1, 100);
+        scene_->next = next_;
+        curScene = playingScene = scene_;
+    }
+    Scene* scene_;
+    Scene* next_;
+};
+
 }  // namespace test_support

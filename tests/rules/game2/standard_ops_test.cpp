@@ -44,17 +44,7 @@ TEST(SecondGamePickFresh, StrayBitsAboveTheAlternativesDoNotStopTheSetStartingOv
     EXPECT_EQ(bits, int16_t(1 << picked));
 }
 
-class SecondGameOps : public RunnerTest {
-protected:
-    SecondGameOps() {
-        scene_ = AddScene("s", 1, 100);
-        next_ = AddScene("n", 1, 100);
-        scene_->next = next_;
-        curScene = playingScene = scene_;
-    }
-    Scene* scene_;
-    Scene* next_;
-};
+class SecondGameOps : public PlayingSceneTest {};
 
 TEST_F(SecondGameOps, SkipNeedsLivesAndTakesSlotsWithoutEntryFlags) {
     Scene* pending = AddScene("p", 1, 10);
