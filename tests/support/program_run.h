@@ -23,8 +23,9 @@ struct ProgramResult {
 
 // Runs `args` (a program's path, or a name found on PATH, first) in `cwd` with no input, and
 // keeps its exit status, standard output and standard error. No shell comes between.
-inline ProgramResult RunCommand(std::vector<std::string> args,
-                                const std::filesystem::path& cwd = std::filesystem::current_path()) {
+inline ProgramResult RunCommand(
+    std::vector<std::string> args,
+    const std::filesystem::path& cwd = std::filesystem::current_path()) {
     TempDir outputs;
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
