@@ -1,5 +1,9 @@
 #include "tools/scene_check_main.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +15,8 @@
 #include "tools/scene_check.h"
 #include "tools/scene_check_options.h"
 #include "tools/scene_graph.h"
+
+extern char** environ;
 
 namespace {
 
@@ -27,7 +33,13 @@ int WriteGraph(const std::string& path, const SceneFileModel& model) {
         }
     }
     if (!svg) return kExitDone;
-    if (std::system("command -v dot >/dev/null 2>&1") != 0) {
+    // dot is started without a shell, so no file name can become part of a command.
+    std::string outputOption = "-o" + path;
+    char* argv[] = {const_cast<char*>("dot"), const_cast<char*>("-Tsvg"), outputOption.data(),
+                    dotPath.data(), nullptr};
+    pid_t child = 0;
+    int status = -1;
+    if (posix_spawnp(&child, "dot", nullptr, nullptr, argv, environ) != 0) {
         std::remove(dotPath.c_str());
         std::fprintf(stderr,
                      "scenecheck: drawing %s needs Graphviz's dot (apt-get install graphviz); "
@@ -35,10 +47,10 @@ int WriteGraph(const std::string& path, const SceneFileModel& model) {
                      path.c_str());
         return kExitUsage;
     }
-    std::string command = "dot -Tsvg -o '" + path + "' '" + dotPath + "'";
-    int status = std::system(command.c_str());
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
     std::remove(dotPath.c_str());
-    if (status != 0) {
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "scenecheck: dot could not draw %s\n", path.c_str());
         return kExitUsage;
     }

@@ -255,9 +255,10 @@ TEST(SceneCheck, GraphHasScenesNextEdgesRectanglesAndRuleJumps) {
               std::string::npos)
         << dot;
     if (test_support::RunCommand({"dot", "-V"}).status != 0) GTEST_SKIP() << "no Graphviz";
-    r = Check({"g.scn", "--game", "1", "--graph", "g.svg"}, dir.path());
+    // A name that a shell would take apart reaches dot as it is.
+    r = Check({"g.scn", "--game", "1", "--graph", "it's; g.svg"}, dir.path());
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(dir.Read("g.svg").find("<svg"), std::string::npos);
+    EXPECT_NE(dir.Read("it's; g.svg").find("<svg"), std::string::npos);
 }
 
 }  // namespace
