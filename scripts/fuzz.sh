@@ -8,7 +8,8 @@
 # build makes (build-fuzz/fuzz-seeds/TARGET/); what it finds goes to
 # build-fuzz/fuzz-findings/TARGET/. A finding stops libFuzzer, so the target starts again
 # for the time left, and every finding is kept. FUZZ_JOBS targets run at once (default: 6,
-# at most every processor); FUZZ_NO_BUILD=1 runs the targets as they were last built.
+# at most every processor); FUZZ_NO_BUILD=1 runs the targets as they were last built;
+# FUZZ_RUNS=N also ends a target once it has run N inputs (a campaign: ten million or an hour).
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
@@ -62,15 +63,20 @@ fuzz_one() {
     for d in "$root/fuzz/corpus/$t" "$build/fuzz-seeds/$t"; do
         [ -d "$d" ] && cp -n "$d"/* "$work"/ 2>/dev/null
     done
-    local start now left round=0 runs=0 cov=0 ft=0 corpus=0
+    local start now left round=0 runs=0 cov=0 ft=0 corpus=0 runs_cap=()
     start=$(date +%s)
     while :; do
         now=$(date +%s)
         left=$((seconds - (now - start)))
         [ "$left" -le 0 ] && break
+        if [ -n "${FUZZ_RUNS:-}" ]; then
+            [ "$runs" -ge "$FUZZ_RUNS" ] && break
+            runs_cap=(-runs=$((FUZZ_RUNS - runs)))
+        fi
         round=$((round + 1))
         local log="$log_dir/round$round.log"
-        (cd "$found" && "$build/fuzz/fuzz_$t" "$work" -max_total_time="$left" -max_len="$(max_len_of "$t")" \
+        (cd "$found" && "$build/fuzz/fuzz_$t" "$work" "${runs_cap[@]}" -max_total_time="$left" \
+            -max_len="$(max_len_of "$t")" \
             -timeout=10 -rss_limit_mb=1536 -print_final_stats=1 \
             -artifact_prefix="$found/" >"$log" 2>&1)
         local done_runs
