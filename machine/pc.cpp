@@ -131,4 +131,6 @@ void PokeD(FarPtr p, uint32_t v) { M().mem().Write32(p.Linear(), v); }
 int KbHit() { return M().keyboard().KbHit() ? 1 : 0; }
 int GetCh() { return M().keyboard().GetCh(); }
 
+bool HostQuitRequested() { return M().QuitRequested(); }
+
 }  // namespace machine

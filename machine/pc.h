@@ -78,4 +78,7 @@ void PokeD(FarPtr p, uint32_t v);
 int KbHit();
 int GetCh();
 
+// Whether the host has asked the program to end (window closed, Ctrl+C, --until).
+bool HostQuitRequested();
+
 }  // namespace machine

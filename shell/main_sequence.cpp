@@ -19,6 +19,8 @@
 #include "shell/shutdown.h"
 
 namespace {
+bool exitHandlerRunning = false;
+
 void ClearNames() {
     showRects = 0;
     sceneFileName[0] = '\0';
@@ -61,6 +63,7 @@ int ProgramMain(int argc, char** argv) {
 
 void ExitHandler() {
     if (exitState == kUndone) return;
+    exitHandlerRunning = true;
     UndoStartup(WayOut::kExitHandler);
 }
 
@@ -72,7 +75,8 @@ void LeaveByMenu() {
 const char* PlayingSceneName() { return playingScene ? playingScene->name : nullptr; }
 
 void ExitFromHost() {
-    // The host may ask while an exit handler is already taking the game down.
-    if (exitState != kRunning) return;
+    // The host may ask while an exit handler is already taking the game down (an exit
+    // nobody announced still says kRunning): a second exit() from there would be undefined.
+    if (exitState != kRunning || exitHandlerRunning) return;
     LeaveByMenu();
 }

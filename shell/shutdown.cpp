@@ -26,12 +26,16 @@ void RunUndo(UndoStep step, WayOut way) {
 }
 
 // Tells the player that the program ended where nobody said it would, and waits for a key
-// so that the message can be read before the screen goes back to text mode.
+// so that the message can be read before the screen goes back to text mode. Closing the
+// window or Ctrl+C counts as the key.
 void ReportUntrappedExit() {
     std::fprintf(stderr, "Untrapped ERROR, report to %s\nhit any key to exit:",
                  kGameTexts.makerName);
     std::fflush(stderr);
-    while (!machine::KbHit()) machine::Idle();
+    while (!machine::KbHit()) {
+        if (machine::HostQuitRequested()) return;
+        machine::Idle();
+    }
     machine::GetCh();
 }
 }  // namespace

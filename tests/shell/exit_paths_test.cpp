@@ -48,6 +48,20 @@ TEST(ExitPaths, UnannouncedExitReportsOnStandardErrorWaitsForAKeyAndKeepsItsStat
         "^Untrapped ERROR, report to Corvanta\nhit any key to exit:\\[1Ch restored\\]$");
 }
 
+TEST(ExitPaths, HostsQuitDuringAnUnannouncedExitEndsTheWaitAndKeepsItsStatus) {
+    TempDir dir;
+    EXPECT_EXIT(
+        {
+            StartUpToExitHandler(dir);
+            machine::Machine& pc = machine::Machine::Current();
+            pc.SetQuitHandler(ExitFromHost);
+            pc.RequestQuit();  // the window closes while the message waits for its key
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3),
+        "^Untrapped ERROR, report to Corvanta\nhit any key to exit:\\[1Ch restored\\]$");
+}
+
 TEST(ExitPaths, LeavingByTheMenuUndoesSilentlyWithStatus0) {
     TempDir dir;
     EXPECT_EXIT(
