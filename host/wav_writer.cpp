@@ -54,9 +54,16 @@ void WavWriter::WriteHeader() {
     Put16(header + 34, 8);     // bits per sample
     std::memcpy(header + 36, "data", 4);
     Put32(header + 40, dataBytes);
+    // The seek also writes out the samples the header counts.
     std::fseek(file_, 0, SEEK_SET);
     std::fwrite(header, 1, sizeof header, file_);
     std::fseek(file_, 0, SEEK_END);
+    std::fflush(file_);
+    inHeader_ = written_;
+}
+
+void WavWriter::KeepHeaderCurrent() {
+    if (period_ && written_ - inHeader_ >= uint64_t(machine::kSecond / period_)) WriteHeader();
 }
 
 uint64_t WavWriter::IndexAt(machine::Nanoseconds at) const {
@@ -88,6 +95,7 @@ void WavWriter::Sample(machine::Nanoseconds at, uint8_t value, machine::Nanoseco
     Pad(index);
     std::fputc(Mixed((float(value) - 128.0f) / 128.0f, written_), file_);
     ++written_;
+    KeepHeaderCurrent();
 }
 
 void WavWriter::Speaker(machine::Nanoseconds at, double frequencyHz) {
@@ -95,6 +103,7 @@ void WavWriter::Speaker(machine::Nanoseconds at, double frequencyHz) {
     speaker_.Change(at, frequencyHz);
     speakerUntil_ = at;
     if (period_) Pad(IndexAt(at));
+    KeepHeaderCurrent();
 }
 
 std::string WavWriter::Close() {

@@ -1,7 +1,9 @@
 // Writes the machine's sound as a WAV file: 8-bit unsigned mono at the card's rate, the
 // silence between samples included, so that a sample's place in the file is its virtual
 // time since the machine started. The speaker's square wave is mixed in; when the card never
-// plays, the file runs at 11025 Hz for the speaker alone.
+// plays, the file runs at 11025 Hz for the speaker alone. The header is brought up to date
+// after every second of sound, so a game that is ended without its exit (the watchdog)
+// still leaves a file that plays up to then.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -35,11 +37,14 @@ private:
     // Fills the file up to `untilIndex` with the speaker's wave over silence.
     void Pad(uint64_t untilIndex);
     void WriteHeader();
+    // Writes the header again once a second of sound has been added since the last time.
+    void KeepHeaderCurrent();
 
     std::string path_;
     std::FILE* file_ = nullptr;
     machine::Nanoseconds period_ = 0;  // 0 until the first sample
     uint64_t written_ = 0;             // samples in the file, silence included
+    uint64_t inHeader_ = 0;            // samples the header on disk counts
     SpeakerWave speaker_;
     // The speaker's last change; written up to once the file's rate is known.
     std::optional<machine::Nanoseconds> speakerUntil_;

@@ -84,6 +84,23 @@ TEST(WavWriter, SamplesArePlacedAtTheirTimeWithSilenceBetween) {
     EXPECT_EQ(file.substr(44), std::string("\x80\x80\x80\x10\x20\x80\x80\x30", 8));
 }
 
+TEST(WavWriter, FileLeftUnclosedPlaysUpToItsLastWholeSecond) {
+    testing::TempDir dir;
+    const std::string path = dir.File("cut.wav");
+    WavWriter wav;
+    ASSERT_EQ(wav.Open(path), "");
+    const machine::Nanoseconds period = 90 * kMicrosecond;  // 11111 Hz
+    for (int i = 0; i < 25000; ++i) wav.Sample(i * period, uint8_t(i), period);
+    // As the watchdog leaves it: the process ends without closing the file.
+    std::string file = testing::ReadFile(path);
+    const uint32_t counted = Le32(file, 40);
+    EXPECT_GE(counted, 2u * 11111u);
+    EXPECT_EQ(Le32(file, 4), 36u + counted);
+    ASSERT_GE(file.size(), 44u + counted);
+    EXPECT_EQ(uint8_t(file[44 + counted - 1]), uint8_t(counted - 1));
+    EXPECT_EQ(wav.Close(), "");
+}
+
 TEST(WavWriter, TonePlayerOnAMachineWithoutACardIsASquareWaveAt11025Hz) {
     testing::TempDir dir;
     const std::string path = dir.File("beep.wav");
