@@ -66,7 +66,9 @@ void Advance(uint32_t bytes) {
 int16_t SizeStreamBuffer(uint16_t width, uint16_t height, uint16_t requestedReadSize) {
     if (stream.allocated) return kSizeAlreadyAllocated;
     stream.slackSize = uint32_t(width) * height + 6;
-    int32_t avail = int32_t(LargestFreeParagraphs() * 16) - int32_t(stream.slackSize) - kReserve;
+    // A header's window can claim far more slack than all of memory: then no room is left.
+    const int64_t room = int64_t(LargestFreeParagraphs()) * 16 - stream.slackSize - kReserve;
+    const int32_t avail = int32_t(std::max<int64_t>(room, 0));
 
     uint16_t size = requestedReadSize;
     if (avail / 2 < int32_t(size)) size = uint16_t(avail / 2);

@@ -56,6 +56,15 @@ TEST_F(MovieTest, StreamBufferSizesForA208By160Frame) {
     }
 }
 
+TEST_F(MovieTest, WindowLargerThanMemoryLeavesNoReadSize) {
+    machine::Machine m({machine::TimeMode::kFast, 620, dir_.path().string()});
+    stream = StreamBuffer{};
+    for (uint16_t side : {uint16_t(1000), uint16_t(65535)}) {
+        EXPECT_EQ(SizeStreamBuffer(side, side, 32768), kSizeNoReadSize) << side;
+        EXPECT_EQ(stream.allocated, 0);
+    }
+}
+
 TEST_F(MovieTest, LibraryReadThatUsesUpTheRecordEndsReadingAtOnce) {
     Write("movie.bin", Bytes(4096, 0x55));
     stream = StreamBuffer{};
