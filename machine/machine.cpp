@@ -1,6 +1,7 @@
 #include "machine/machine.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <thread>
 
 #include "machine/bios.h"
@@ -73,35 +74,61 @@ bool Machine::HasCurrent() { return gCurrent != nullptr; }
 
 // --- I/O bus ---------------------------------------------------------------------------------
 
+uint8_t Machine::PortSlotFor(PortDevice* device) {
+    size_t free = 0;
+    for (size_t slot = 1; slot < portSlots_.size(); ++slot) {
+        if (portSlots_[slot].ports == 0) {
+            if (free == 0) free = slot;
+        } else if (portSlots_[slot].device == device) {
+            return uint8_t(slot);
+        }
+    }
+    if (free == 0) {
+        if (portSlots_.size() > UINT8_MAX)
+            throw std::length_error("more devices on ports than the port map holds");
+        free = portSlots_.size();
+        portSlots_.push_back({});
+    }
+    portSlots_[free] = {device, 0};
+    return uint8_t(free);
+}
+
+void Machine::SetPortOwner(uint16_t port, uint8_t slot) {
+    if (portOwners_[port]) --portSlots_[portOwners_[port]].ports;
+    portOwners_[port] = slot;
+    if (slot) ++portSlots_[slot].ports;
+}
+
 void Machine::ClaimPorts(uint16_t first, uint16_t last, PortDevice* device) {
-    for (uint32_t p = first; p <= last; ++p) ports_[p] = device;
+    uint8_t slot = PortSlotFor(device);
+    for (uint32_t p = first; p <= last; ++p) SetPortOwner(uint16_t(p), slot);
 }
 
 void Machine::ReleasePorts(uint16_t first, uint16_t last, PortDevice* device) {
     for (uint32_t p = first; p <= last; ++p)
-        if (ports_[p] == device) ports_[p] = nullptr;
+        if (PortOwner(uint16_t(p)) == device) SetPortOwner(uint16_t(p), 0);
 }
 
 uint8_t Machine::In(uint16_t port) {
-    if (ports_[port] && ports_[port]->IsPollRead(port))
+    if (PortOwner(port) && PortOwner(port)->IsPollRead(port))
         Poll(port);
     else
         EndWait();
     Charge(kPortCost);
-    PortDevice* device = ports_[port];
+    PortDevice* device = PortOwner(port);
     uint8_t value = device ? device->Read(port) : 0xFF;
     InterruptWindow();
     return value;
 }
 
 void Machine::Out(uint16_t port, uint8_t value) {
-    bool poll = ports_[port] && ports_[port]->IsPollWrite(port, value);
+    bool poll = PortOwner(port) && PortOwner(port)->IsPollWrite(port, value);
     if (poll)
         Poll(WriteKey(port, value));
     else
         EndWait();
     Charge(kPortCost);
-    PortDevice* device = ports_[port];
+    PortDevice* device = PortOwner(port);
     if (device) device->Write(port, value);
     if (!poll && (!device || device->WritesMoveEvents())) ScheduleChanged();
     // An unmask or an end-of-interrupt may let a waiting request in right after the write.

@@ -204,7 +204,18 @@ private:
 
     Memory mem_;
     HostInput input_;
-    std::array<PortDevice*, 65536> ports_{};
+    // Who answers each port: a slot of portSlots_ (0: nobody). A byte a port keeps the map
+    // small, and a fresh machine quick to make (a fuzz target makes one for every input). A
+    // slot whose device answers no port any more is free for the next device.
+    struct PortSlot {
+        PortDevice* device;
+        uint32_t ports;  // how many it answers
+    };
+    uint8_t PortSlotFor(PortDevice* device);
+    void SetPortOwner(uint16_t port, uint8_t slot);
+    PortDevice* PortOwner(uint16_t port) const { return portSlots_[portOwners_[port]].device; }
+    std::array<uint8_t, 65536> portOwners_{};
+    std::vector<PortSlot> portSlots_{{nullptr, 0}};
     std::vector<TimedDevice*> timed_;
     std::vector<TimedDevice*> betweenEvents_;
     Nanoseconds nextEvent_ = kNever;

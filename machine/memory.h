@@ -49,6 +49,8 @@ public:
     // Copies that stay inside the address space (wrapping at 1 MiB).
     void CopyIn(uint32_t linear, const void* src, size_t n);
     void CopyOut(void* dst, uint32_t linear, size_t n) const;
+    // `words` copies of the little-endian word `value` from `linear` on (a mode set's clear).
+    void Fill16(uint32_t linear, uint16_t value, size_t words);
 
     // Interrupt vector table: 4 bytes a vector, offset word then segment word.
     FarPtr Vector(uint8_t n) const {

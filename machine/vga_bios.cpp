@@ -158,11 +158,8 @@ void VgaBios::SetMode(Regs& r) {
 
     vga_.LoadRegisters(mode->registers);
     mode->loadPalette(vga_);
-    if (!keepMemory) {
-        uint32_t base = uint32_t(mode->memorySeg) << 4;
-        for (uint32_t at = 0; at < mode->memoryBytes; at += 2)
-            mem.Write16(base + at, mode->clearWord);
-    }
+    if (!keepMemory)
+        mem.Fill16(uint32_t(mode->memorySeg) << 4, mode->clearWord, mode->memoryBytes / 2);
 
     mem.Write8(Bda(bda::kVideoMode), mode->number);
     mem.Write16(Bda(bda::kScreenColumns), mode->columns);

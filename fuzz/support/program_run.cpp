@@ -24,7 +24,9 @@ void __real__ZdaPvm(void* block, size_t size);
 
 namespace {
 
-// The set of held blocks takes its own memory past the wraps.
+// The set of held blocks takes its own memory past the wraps. Its nodes come back to a free
+// list of their own instead of the heap: under AddressSanitizer every block costs a stack
+// trace, and a node for each of the reader's blocks doubled what its allocations cost.
 template <typename T>
 struct UnheldAllocator {
     using value_type = T;
@@ -32,12 +34,26 @@ struct UnheldAllocator {
     template <typename U>
     UnheldAllocator(const UnheldAllocator<U>&) {}
     T* allocate(size_t n) {
+        if (n == 1 && spare) {
+            void* p = spare;
+            spare = spare->next;
+            return static_cast<T*>(p);
+        }
         void* p = __real_malloc(n * sizeof(T));
         if (!p) throw std::bad_alloc();
         return static_cast<T*>(p);
     }
-    void deallocate(T* p, size_t) { __real_free(p); }
+    void deallocate(T* p, size_t n) {
+        if (n != 1) return __real_free(p);
+        spare = new (p) Spare{spare};
+    }
     friend bool operator==(const UnheldAllocator&, const UnheldAllocator&) { return true; }
+
+    struct Spare {
+        Spare* next;
+    };
+    static_assert(sizeof(T) >= sizeof(Spare) && alignof(T) >= alignof(Spare));
+    static inline Spare* spare = nullptr;  // blocks of one T, never given back
 };
 
 enum class Heap { kMalloc, kNew, kNewArray };
@@ -51,6 +67,7 @@ struct HeldBlocks {
 };
 
 HeldBlocks* held = nullptr;  // while a run lasts
+HeldBlocks* heldBefore = nullptr;  // kept for the next run, its tables already grown
 std::jmp_buf* exitLanding = nullptr;
 int exitStatus = 0;
 
@@ -123,7 +140,8 @@ ProgramRun::ProgramRun() {
         std::abort();
     }
     GameDir();  // made once for the whole process, so never held
-    held = new (__real_malloc(sizeof(HeldBlocks))) HeldBlocks;
+    if (!heldBefore) heldBefore = new (__real_malloc(sizeof(HeldBlocks))) HeldBlocks;
+    held = heldBefore;
 }
 
 ProgramRun::~ProgramRun() {
@@ -132,8 +150,9 @@ ProgramRun::~ProgramRun() {
     for (void* block : blocks->malloced) __real_free(block);
     for (void* block : blocks->newed) __real__ZdlPv(block);
     for (void* block : blocks->newedArrays) __real__ZdaPv(block);
-    blocks->~HeldBlocks();
-    __real_free(blocks);
+    blocks->malloced.clear();
+    blocks->newed.clear();
+    blocks->newedArrays.clear();
 }
 
 std::optional<int> ProgramRun::Run(const std::function<void()>& reader) {
