@@ -365,8 +365,9 @@ void Machine::Yield() {
 
 // --- Host ----------------------------------------------------------------------------------------
 
-void Machine::AddRetraceListener(std::function<void()> listener) {
-    retraceListeners_.push_back(std::move(listener));
+Claim Machine::AddRetraceListener(std::function<void()> listener) {
+    auto place = retraceListeners_.insert(retraceListeners_.end(), std::move(listener));
+    return Claim([this, place] { retraceListeners_.erase(place); });
 }
 
 void Machine::NotifyRetrace() {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -163,8 +164,9 @@ public:
     void NotifyRetrace();
     // The VGA's frame timing, which the retraces follow whether or not a VGA is installed.
     const FrameTiming& frameTiming() const { return frameTiming_; }
-    // Another device (the VGA) that wants to act at every retrace before the host sees it.
-    void AddRetraceListener(std::function<void()> listener);
+    // Another device (the VGA) that wants to act at every retrace before the host sees it,
+    // for as long as the claim lasts.
+    Claim AddRetraceListener(std::function<void()> listener);
 
     // The host's request to end the program (window closed, --until, script quit). The quit
     // handler runs at the next interrupt window outside any handler.
@@ -217,10 +219,11 @@ private:
     Nanoseconds nextEvent_ = kNever;
     Nanoseconds nextWork_ = kNever;  // of the devices that work between events
     bool nextEventKnown_ = false;
+    std::list<std::function<void()>> retraceListeners_;  // a claim keeps its own place
+    // After what its devices claim from, which must outlast them.
     std::vector<std::unique_ptr<OwnedBase>> owned_;
     std::vector<RegisteredHandler> handlers_;
     std::map<void (*)(), FarPtr> functionAddresses_;
-    std::vector<std::function<void()>> retraceListeners_;
 
     bool interruptFlag_ = true;
     int handlerDepth_ = 0;

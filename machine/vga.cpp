@@ -53,7 +53,7 @@ Vga::Vga(Machine& machine, const VgaWiring& wiring)
     claims_.push_back(machine.ClaimPorts(wiring.registers, this));
     claims_.push_back(machine.ClaimPorts(wiring.crtc, this));
     claims_.push_back(machine.ClaimPorts({wiring.inputStatus, wiring.inputStatus}, this));
-    machine.AddRetraceListener([this] { OnRetrace(); });
+    claims_.push_back(machine.AddRetraceListener([this] { OnRetrace(); }));
     claims_.push_back(machine.AddTimedDevice(this));
 }
 
