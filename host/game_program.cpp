@@ -175,7 +175,7 @@ void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
     // Stopped before the front end's own exit handler, which may wait for the player.
     StartWatchdog(pc, program, game.playingScene);
     std::atexit(StopWatchdog);
-    pc.AddTimedDevice(&pc.Own<ScriptPlayer>(pc, std::move(events)));
+    pc.Own<ScriptPlayer>(pc, std::move(events));
     pc.SetQuitHandler(game.exitFromHost);
     machine::SetTraceSink(gTraceFile);
     std::atexit(CloseTrace);

@@ -22,9 +22,9 @@ struct MountOption {
 // The emulated Sound Blaster: left out, or at its base port, IRQ and 8-bit DMA channel.
 struct SoundCardOption {
     bool present = true;
-    uint16_t port = 0x220;
-    int irq = 7;
-    int dma = 1;
+    uint16_t port = machine::kStandardPc.soundBlaster.base;
+    int irq = machine::kStandardPc.soundBlaster.irq;
+    int dma = machine::kStandardPc.soundBlaster.dma;
     friend bool operator==(const SoundCardOption&, const SoundCardOption&) = default;
 };
 // How the picture's pixels are shaped in the window: 4:3 stretches the 200 rows to the

@@ -5,7 +5,7 @@
 namespace host {
 
 ScriptPlayer::ScriptPlayer(machine::Machine& machine, std::vector<ScriptEvent> events)
-    : machine_(machine), events_(std::move(events)) {}
+    : machine_(machine), events_(std::move(events)), timed_(machine.AddTimedDevice(this)) {}
 
 machine::Nanoseconds ScriptPlayer::NextEvent() const {
     return next_ < events_.size() ? events_[next_].at : machine::kNever;

@@ -12,8 +12,11 @@ namespace host {
 
 class ScriptPlayer final : public machine::TimedDevice {
 public:
-    // `events` in time order (as InputScript holds them).
+    // `events` in time order (as InputScript holds them). Joins the machine's timed devices
+    // after those already there.
     ScriptPlayer(machine::Machine& machine, std::vector<ScriptEvent> events);
+    ScriptPlayer(const ScriptPlayer&) = delete;
+    ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
     machine::Nanoseconds NextEvent() const override;
     void AdvanceTo(machine::Nanoseconds now) override;
@@ -24,6 +27,7 @@ private:
     machine::Machine& machine_;
     std::vector<ScriptEvent> events_;
     size_t next_ = 0;
+    machine::Claim timed_;
 };
 
 }  // namespace host

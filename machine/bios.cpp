@@ -16,8 +16,8 @@ Bios::Bios(Machine& m) : machine_(m) {
     mem.Write16(Bda(bda::kKeyTail), bda::kKeyBuffer);
     mem.Write8(Bda(bda::kVideoMode), 3);
     mem.Write16(Bda(bda::kScreenColumns), 80);
-    mem.Write16(Bda(bda::kCrtcBase), 0x3D4);
-    SetPrinterPorts(0x378);
+    mem.Write16(Bda(bda::kCrtcBase), kStandardPc.vga.crtc.first);
+    SetPrinterPorts(kStandardPc.printerPort.base);
 
     // Stray hardware interrupts are acknowledged and otherwise ignored.
     FarPtr strayMaster = m.RegisterHandler([&m](Regs&) { m.Out(0x20, 0x20); }, "bios.stray");

@@ -6,6 +6,7 @@ namespace machine {
 
 namespace {
 
+// Register offsets from the base.
 constexpr uint16_t kStatus = 0x08;      // read: terminal counts; write: command (ignored)
 constexpr uint16_t kSingleMask = 0x0A;  // bit 2 set = mask, bits 1-0 channel
 constexpr uint16_t kMode = 0x0B;
@@ -21,22 +22,18 @@ constexpr uint8_t kModeTypeMask = 0x0C;
 constexpr uint8_t kModeWrite = 0x04;  // device to memory
 constexpr uint8_t kModeRead = 0x08;   // memory to device
 
-int PageChannel(uint16_t port) {
-    for (int ch = 0; ch < DmaController::kChannels; ++ch)
-        if (DmaController::kPagePorts[ch] == port) return ch;
-    return -1;
-}
-
 }  // namespace
 
-DmaController::DmaController(Machine& machine) : machine_(machine) {
-    machine_.ClaimPorts(0x00, kAllMasks, this);
-    for (uint16_t port : kPagePorts) machine_.ClaimPorts(port, port, this);
+DmaController::DmaController(Machine& machine, const DmaWiring& wiring)
+    : machine_(machine), wiring_(wiring) {
+    ports_.push_back(machine.ClaimPorts(wiring.registers, this));
+    for (uint16_t port : wiring.pagePorts) ports_.push_back(machine.ClaimPorts({port, port}, this));
 }
 
-DmaController::~DmaController() {
-    machine_.ReleasePorts(0x00, kAllMasks, this);
-    for (uint16_t port : kPagePorts) machine_.ReleasePorts(port, port, this);
+int DmaController::PageChannel(uint16_t port) const {
+    for (int ch = 0; ch < kChannels; ++ch)
+        if (wiring_.pagePorts[ch] == port) return ch;
+    return -1;
 }
 
 bool DmaController::AutoInitialises(int channel) const {
@@ -64,30 +61,40 @@ void DmaController::WriteRegisterByte(uint16_t& base, uint16_t& current, uint8_t
 }
 
 uint8_t DmaController::Read(uint16_t port) {
-    if (port < kStatus) {
-        Channel& ch = channels_[port >> 1];
-        return ReadRegisterByte((port & 1) ? ch.currentCount : ch.currentAddress);
+    if (wiring_.registers.Holds(port)) return ReadRegister(RegisterOffset(port));
+    int pageChannel = PageChannel(port);
+    return pageChannel >= 0 ? channels_[pageChannel].page : 0xFF;
+}
+
+void DmaController::Write(uint16_t port, uint8_t value) {
+    if (wiring_.registers.Holds(port)) return WriteRegister(RegisterOffset(port), value);
+    int pageChannel = PageChannel(port);
+    if (pageChannel >= 0) channels_[pageChannel].page = value;
+}
+
+uint8_t DmaController::ReadRegister(uint16_t offset) {
+    if (offset < kStatus) {
+        Channel& ch = channels_[offset >> 1];
+        return ReadRegisterByte((offset & 1) ? ch.currentCount : ch.currentAddress);
     }
-    if (port == kStatus) {
+    if (offset == kStatus) {
         uint8_t status = status_;
         status_ = 0;
         return status;
     }
-    int pageChannel = PageChannel(port);
-    if (pageChannel >= 0) return channels_[pageChannel].page;
     return 0xFF;
 }
 
-void DmaController::Write(uint16_t port, uint8_t value) {
-    if (port < kStatus) {
-        Channel& ch = channels_[port >> 1];
-        if (port & 1)
+void DmaController::WriteRegister(uint16_t offset, uint8_t value) {
+    if (offset < kStatus) {
+        Channel& ch = channels_[offset >> 1];
+        if (offset & 1)
             WriteRegisterByte(ch.baseCount, ch.currentCount, value);
         else
             WriteRegisterByte(ch.baseAddress, ch.currentAddress, value);
         return;
     }
-    switch (port) {
+    switch (offset) {
         case kSingleMask:
             channels_[value & 3].masked = (value & 0x04) != 0;
             return;
@@ -106,11 +113,9 @@ void DmaController::Write(uint16_t port, uint8_t value) {
         case kAllMasks:
             for (int i = 0; i < kChannels; ++i) channels_[i].masked = (value >> i) & 1;
             return;
-        default:
-            break;
+        default:  // the command and request registers: nothing here uses them
+            return;
     }
-    int pageChannel = PageChannel(port);
-    if (pageChannel >= 0) channels_[pageChannel].page = value;
 }
 
 void DmaController::MasterClear() {

@@ -1,10 +1,14 @@
-// 8237 DMA controller of the PC's 8-bit channels 0-3 (ports 00h-0Fh) with their page
-// registers (87h, 83h, 81h, 82h). A device on a channel asks for one transfer at a time.
+// 8237 DMA controller of the PC's 8-bit channels 0-3 (sixteen registers from the base
+// port) with the board's page register of each channel. A device on a channel asks for one
+// transfer at a time.
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "machine/claim.h"
 #include "machine/port_device.h"
+#include "machine/wiring.h"
 
 namespace machine {
 
@@ -13,12 +17,12 @@ class Machine;
 class DmaController final : public PortDevice {
 public:
     static constexpr int kChannels = 4;
-    static constexpr uint16_t kPagePorts[kChannels] = {0x87, 0x83, 0x81, 0x82};
 
-    explicit DmaController(Machine& machine);
-    ~DmaController() override;
-    uint8_t Read(uint16_t port) override;               // 00h-08h, page ports
-    void Write(uint16_t port, uint8_t value) override;  // 00h-0Fh, page ports
+    DmaController(Machine& machine, const DmaWiring& wiring);
+    DmaController(const DmaController&) = delete;
+    DmaController& operator=(const DmaController&) = delete;
+    uint8_t Read(uint16_t port) override;               // base + 0..8, page ports
+    void Write(uint16_t port, uint8_t value) override;  // base + 0..0Fh, page ports
 
     struct Cycle {
         uint8_t toDevice;    // the memory byte of a read transfer; FFh otherwise
@@ -45,12 +49,20 @@ private:
     // The next byte of a 16-bit register: low byte first, as the flip-flop says.
     void WriteRegisterByte(uint16_t& base, uint16_t& current, uint8_t value);
     uint8_t ReadRegisterByte(uint16_t value);
+    uint8_t ReadRegister(uint16_t offset);
+    void WriteRegister(uint16_t offset, uint8_t value);
     void MasterClear();
+    int PageChannel(uint16_t port) const;
+    uint16_t RegisterOffset(uint16_t port) const {
+        return uint16_t(port - wiring_.registers.first);
+    }
 
     Machine& machine_;
+    DmaWiring wiring_;
     Channel channels_[kChannels];
     bool highByte_ = false;  // the byte-pointer flip-flop
     uint8_t status_ = 0;     // terminal-count bits 0-3, cleared when read
+    std::vector<Claim> ports_;
 };
 
 }  // namespace machine

@@ -24,13 +24,13 @@ constexpr uint8_t kStatusTimer2 = 0x20;
 
 }  // namespace
 
-FmChip::FmChip(Machine& machine, uint16_t indexPort) : machine_(machine), indexPort_(indexPort) {
+FmChip::FmChip(Machine& machine, uint16_t indexPort)
+    : machine_(machine),
+      indexPort_(indexPort),
+      ports_(machine.ClaimPorts({indexPort, uint16_t(indexPort + 1)}, this)) {
     timers_[0].step = 80 * kMicrosecond;
     timers_[1].step = 320 * kMicrosecond;
-    machine_.ClaimPorts(indexPort_, uint16_t(indexPort_ + 1), this);
 }
-
-FmChip::~FmChip() { machine_.ReleasePorts(indexPort_, uint16_t(indexPort_ + 1), this); }
 
 void FmChip::Update() {
     Nanoseconds now = machine_.Now();

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "machine/claim.h"
 #include "machine/port_device.h"
 
 namespace machine {
@@ -12,7 +13,8 @@ class Machine;
 class FmChip final : public PortDevice {
 public:
     FmChip(Machine& machine, uint16_t indexPort);
-    ~FmChip() override;
+    FmChip(const FmChip&) = delete;
+    FmChip& operator=(const FmChip&) = delete;
     uint8_t Read(uint16_t port) override;               // index port: status
     void Write(uint16_t port, uint8_t value) override;  // index port, data port
 
@@ -34,6 +36,7 @@ private:
     uint16_t indexPort_;
     uint8_t index_ = 0;
     Timer timers_[2];
+    Claim ports_;
 };
 
 }  // namespace machine

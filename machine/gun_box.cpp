@@ -20,10 +20,12 @@ constexpr uint8_t kStatusUnused = 0x47;       // ACK and the low bits read high
 
 }  // namespace
 
-GunBox::GunBox(Machine& machine, uint16_t port) : machine_(machine), base_(port) {
-    machine.ClaimPorts(port, uint16_t(port + 2), this);
-    machine.AddTimedDevice(this);
-}
+GunBox::GunBox(Machine& machine, const CardWiring& printerPort)
+    : machine_(machine),
+      timing_(machine.frameTiming()),
+      base_(printerPort.base),
+      ports_(machine.ClaimPorts({base_, uint16_t(base_ + 2)}, this)),
+      timed_(machine.AddTimedDevice(this)) {}
 
 uint8_t GunBox::Read(uint16_t port) {
     switch (port - base_) {
@@ -67,16 +69,17 @@ void GunBox::FirstFrameSignal() {
     measuring_ = true;
     count_.reset();
     Nanoseconds now = machine_.Now();
-    syncEnd_ = LastRetraceEnd(now);
+    syncEnd_ = timing_.LastRetraceEnd(now);
     std::optional<AimPoint> aim = GunAim(machine_);
-    crossing_ = aim ? BeamCrossing(*aim, now) : kNever;
+    crossing_ = aim ? BeamCrossing(timing_, *aim, now) : kNever;
     if (aim) aim_ = *aim;
 }
 
 void GunBox::AdvanceTo(Nanoseconds now) {
     crossing_ = kNever;
     if (!SensorSeesLight(machine_, aim_)) return;
-    count_ = uint32_t(DotsBetween(syncEnd_, now) * kCountsPerHundredDots / 100) % kCountWrap;
+    count_ = uint32_t(timing_.DotsBetween(syncEnd_, now) * kCountsPerHundredDots / 100) %
+             kCountWrap;
 }
 
 void GunBox::SecondFrameSignal() {

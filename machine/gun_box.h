@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "machine/claim.h"
 #include "machine/gun_sensor.h"
 #include "machine/port_device.h"
+#include "machine/wiring.h"
 
 namespace machine {
 
@@ -21,7 +23,7 @@ class Machine;
 
 struct GunBoxSettings {
     bool present = true;
-    uint16_t port = 0x378;  // the printer port it sits on
+    CardWiring printerPort = kStandardPc.printerPort;  // the port it sits on
 };
 
 class GunBox final : public PortDevice, public TimedDevice {
@@ -30,7 +32,7 @@ public:
     static constexpr uint32_t kCountWrap = 1u << 18;
     static constexpr int kBytesPerGun = 5;
 
-    GunBox(Machine& machine, uint16_t port);
+    GunBox(Machine& machine, const CardWiring& printerPort);
     GunBox(const GunBox&) = delete;
     GunBox& operator=(const GunBox&) = delete;
     uint8_t Read(uint16_t port) override;               // base + 0 data, + 1 status, + 2 control
@@ -46,6 +48,7 @@ private:
     uint8_t Status();
 
     Machine& machine_;
+    const FrameTiming& timing_;
     uint16_t base_;
     uint8_t data_ = 0;
     uint8_t control_ = 0;
@@ -57,6 +60,8 @@ private:
     std::optional<uint32_t> count_;
     std::array<uint8_t, kBytesPerGun> shift_{};
     int bitsShifted_ = 0;
+    Claim ports_;
+    Claim timed_;
 };
 
 }  // namespace machine

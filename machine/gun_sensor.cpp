@@ -6,7 +6,6 @@ namespace machine {
 
 namespace {
 
-constexpr int64_t kDotsPerFrame = int64_t(Vga::kDotsPerLine) * Vga::kLinesPerFrame;
 // A photodiode answers to a spot brighter than about a quarter of full white (the sum of the
 // three 6-bit DAC values out of 189).
 constexpr int kLightThreshold = 48;
@@ -21,9 +20,9 @@ std::optional<AimPoint> GunAim(Machine& machine) {
     return AimPoint{input.x, input.y};
 }
 
-Nanoseconds BeamCrossing(AimPoint aim, Nanoseconds notBefore) {
+Nanoseconds BeamCrossing(const FrameTiming& timing, AimPoint aim, Nanoseconds notBefore) {
     // A sensor sees the spot's middle: the second of the pixel's two dots.
-    return Vga::NextBeamTime(aim.y * 2, aim.x * 2 + 1, notBefore);
+    return timing.NextBeamTime(aim.y * 2, aim.x * 2 + 1, notBefore);
 }
 
 bool SensorSeesLight(Machine& machine, AimPoint aim) {
@@ -32,14 +31,6 @@ bool SensorSeesLight(Machine& machine, AimPoint aim) {
     Vga& vga = *machine.vga();
     Rgb8 colour = vga.DacEntry(vga.ShownPixel(aim.x, aim.y));
     return colour.r + colour.g + colour.b >= kLightThreshold;
-}
-
-Nanoseconds LastRetraceEnd(Nanoseconds t) {
-    return Vga::NextBeamTime(Vga::kRetraceEndLine, 0, t - Machine::kRetracePeriod + 1);
-}
-
-int64_t DotsBetween(Nanoseconds from, Nanoseconds to) {
-    return ((to - from) * kDotsPerFrame + Machine::kRetracePeriod / 2) / Machine::kRetracePeriod;
 }
 
 }  // namespace machine

@@ -3,6 +3,7 @@
 #pragma once
 #include <optional>
 
+#include "machine/frame_timing.h"
 #include "machine/types.h"
 #include "machine/vga.h"
 
@@ -19,15 +20,9 @@ std::optional<AimPoint> GunAim(Machine& machine);
 
 // The first time, not before `notBefore`, at which the beam passes the middle of the pixel on
 // its first scan line.
-Nanoseconds BeamCrossing(AimPoint aim, Nanoseconds notBefore);
+Nanoseconds BeamCrossing(const FrameTiming& timing, AimPoint aim, Nanoseconds notBefore);
 
 // Whether the sensor, still aimed on the screen, sees light as the beam passes the pixel now.
 bool SensorSeesLight(Machine& machine, AimPoint aim);
-
-// The start of the last vertical sync end (the beam at the retrace end line) at or before t.
-Nanoseconds LastRetraceEnd(Nanoseconds t);
-
-// Dots of the 25.175 MHz dot clock between two times, to the nearest dot.
-int64_t DotsBetween(Nanoseconds from, Nanoseconds to);
 
 }  // namespace machine

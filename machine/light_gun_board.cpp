@@ -13,18 +13,19 @@ constexpr uint8_t kArm = 0x20;
 constexpr uint8_t kTriggerA = 0x04;  // 0 = pulled
 constexpr uint8_t kTriggerB = 0x08;
 constexpr uint8_t kStatusLight = 0x40;
-constexpr int64_t kDotsPerFrame = int64_t(Vga::kDotsPerLine) * Vga::kLinesPerFrame;
 
 }  // namespace
 
-LightGunBoard::LightGunBoard(Machine& machine, const LightGunBoardSettings& settings)
-    : machine_(machine), base_(settings.base), irq_(settings.irq) {
-    machine.ClaimPorts(base_, uint16_t(base_ + 5), this);
-    machine.AddTimedDevice(this);
-}
+LightGunBoard::LightGunBoard(Machine& machine, const IrqCardWiring& wiring)
+    : machine_(machine),
+      timing_(machine.frameTiming()),
+      base_(wiring.base),
+      irq_(wiring.irq),
+      ports_(machine.ClaimPorts({base_, uint16_t(base_ + 5)}, this)),
+      timed_(machine.AddTimedDevice(this)) {}
 
 Nanoseconds LightGunBoard::AfterSync(int64_t dots) const {
-    return syncEnd_ + (dots * Machine::kRetracePeriod + kDotsPerFrame - 1) / kDotsPerFrame;
+    return syncEnd_ + timing_.DotsTime(dots);
 }
 
 Nanoseconds LightGunBoard::NextEvent() const {
@@ -40,7 +41,7 @@ void LightGunBoard::AdvanceTo(Nanoseconds now) {
         phase_ = Phase::kCounting;
         lightSeen_ = false;
         std::optional<AimPoint> aim = GunAim(machine_);
-        crossing_ = aim ? BeamCrossing(*aim, now) : kNever;
+        crossing_ = aim ? BeamCrossing(timing_, *aim, now) : kNever;
         if (aim) aim_ = *aim;
         terminal_ = AfterSync(kTicGateDots + int64_t(counters_[0].reload) * kDotsPerTic);
         Interrupt();
@@ -67,10 +68,10 @@ void LightGunBoard::Interrupt() {
 uint16_t LightGunBoard::CounterValue(int index) const {
     const Counter& counter = counters_[index];
     if (phase_ != Phase::kCounting || index > 1) return counter.value;
-    int64_t dots = std::max<int64_t>(0, DotsBetween(syncEnd_, machine_.Now()));
+    int64_t dots = std::max<int64_t>(0, timing_.DotsBetween(syncEnd_, machine_.Now()));
     if (index == 1) {
-        int64_t syncs = dots < kHorizontalSyncDot ? 0
-                                                  : (dots - kHorizontalSyncDot) / Vga::kDotsPerLine + 1;
+        int64_t syncDot = timing_.horizontalSyncDot;
+        int64_t syncs = dots < syncDot ? 0 : (dots - syncDot) / timing_.dotsPerLine + 1;
         return uint16_t(counter.reload - syncs);
     }
     int64_t tics = dots < kTicGateDots ? 0 : (dots - kTicGateDots) / kDotsPerTic;
@@ -120,7 +121,7 @@ void LightGunBoard::WriteBoardControl(uint8_t value) {
     bool armed = value & kArm;
     if (armed && !wasArmed) {
         phase_ = Phase::kWaitingSync;
-        syncEnd_ = Vga::NextBeamTime(Vga::kRetraceEndLine, 0, machine_.Now() + 1);
+        syncEnd_ = timing_.NextBeamTime(timing_.retraceEndLine, 0, machine_.Now() + 1);
     } else if (!armed && wasArmed) {
         if (phase_ == Phase::kCounting) Freeze();
         phase_ = Phase::kIdle;

@@ -14,8 +14,10 @@
 #include <array>
 #include <cstdint>
 
+#include "machine/claim.h"
 #include "machine/gun_sensor.h"
 #include "machine/port_device.h"
+#include "machine/wiring.h"
 
 namespace machine {
 
@@ -23,8 +25,7 @@ class Machine;
 
 struct LightGunBoardSettings {
     bool present = true;
-    uint16_t base = 0x350;
-    int irq = 5;
+    IrqCardWiring wiring = kStandardPc.lightGunBoard;
 };
 
 class LightGunBoard final : public PortDevice, public TimedDevice {
@@ -32,10 +33,8 @@ public:
     // Where counter 0's gate opens, in dots after the sync end.
     static constexpr int64_t kTicGateDots = 1560;
     static constexpr int64_t kDotsPerTic = 8;
-    // Dot of each line at which the horizontal sync begins (CRTC 04h of the 320 x 200 mode).
-    static constexpr int64_t kHorizontalSyncDot = 672;
 
-    LightGunBoard(Machine& machine, const LightGunBoardSettings& settings);
+    LightGunBoard(Machine& machine, const IrqCardWiring& wiring);
     LightGunBoard(const LightGunBoard&) = delete;
     LightGunBoard& operator=(const LightGunBoard&) = delete;
     uint8_t Read(uint16_t port) override;               // base + 0..5
@@ -66,6 +65,7 @@ private:
     Nanoseconds AfterSync(int64_t dots) const;
 
     Machine& machine_;
+    const FrameTiming& timing_;
     uint16_t base_;
     int irq_;
     std::array<Counter, 3> counters_{};
@@ -76,6 +76,8 @@ private:
     AimPoint aim_{};
     Nanoseconds crossing_ = kNever;
     Nanoseconds terminal_ = kNever;
+    Claim ports_;
+    Claim timed_;
 };
 
 }  // namespace machine

@@ -9,6 +9,7 @@
 #include "machine/keyboard.h"
 #include "machine/pic.h"
 #include "machine/pit.h"
+#include "machine/system_control_port.h"
 
 namespace machine {
 
@@ -30,18 +31,24 @@ uint32_t WriteKey(uint16_t port, uint8_t value) { return kWriteKey | uint32_t(va
 // Vertical retrace at the 320 x 200 mode's 70 Hz, for the VGA and for the host's frames.
 class FrameTimer final : public TimedDevice {
 public:
-    explicit FrameTimer(Machine& machine) : machine_(machine) {}
+    explicit FrameTimer(Machine& machine)
+        : machine_(machine),
+          period_(machine.frameTiming().retracePeriod),
+          next_(period_),
+          timed_(machine.AddTimedDevice(this)) {}
     Nanoseconds NextEvent() const override { return next_; }
     void AdvanceTo(Nanoseconds now) override {
         while (next_ <= now) {
-            next_ += Machine::kRetracePeriod;
+            next_ += period_;
             machine_.NotifyRetrace();
         }
     }
 
 private:
     Machine& machine_;
-    Nanoseconds next_ = Machine::kRetracePeriod;
+    Nanoseconds period_;
+    Nanoseconds next_;
+    Claim timed_;
 };
 
 }  // namespace
@@ -49,17 +56,13 @@ private:
 Machine::Machine(const MachineSettings& settings)
     : timeMode_(settings.timeMode),
       hostStart_(std::chrono::steady_clock::now()),
+      frameTiming_(kStandardPc.frame),
       sound_(settings.sound) {
     gCurrent = this;
-    pic_ = std::make_unique<Pic>();
-    pit_ = std::make_unique<Pit>(*this);
-    ClaimPorts(0x20, 0x21, pic_.get());
-    ClaimPorts(0xA0, 0xA1, pic_.get());
-    ClaimPorts(0x40, 0x43, pit_.get());
-    ClaimPorts(0x61, 0x61, pit_.get());
-    AddTimedDevice(pit_.get());
+    pic_ = std::make_unique<Pic>(*this, kStandardPc.pic);
+    pit_ = std::make_unique<Pit>(*this, kStandardPc.pit);
+    systemControl_ = std::make_unique<SystemControlPort>(*this, kStandardPc.systemControl);
     frameTimer_ = std::make_unique<FrameTimer>(*this);
-    AddTimedDevice(frameTimer_.get());
     bios_ = std::make_unique<Bios>(*this);
     dos_ = std::make_unique<Dos>(*this, settings.freeConventionalKb, settings.gameDir);
     keyboard_ = std::make_unique<Keyboard>(*this);
@@ -99,13 +102,15 @@ void Machine::SetPortOwner(uint16_t port, uint8_t slot) {
     if (slot) ++portSlots_[slot].ports;
 }
 
-void Machine::ClaimPorts(uint16_t first, uint16_t last, PortDevice* device) {
+Claim Machine::ClaimPorts(PortRange ports, PortDevice* device) {
     uint8_t slot = PortSlotFor(device);
-    for (uint32_t p = first; p <= last; ++p) SetPortOwner(uint16_t(p), slot);
+    for (uint32_t p = ports.first; p <= ports.last; ++p) SetPortOwner(uint16_t(p), slot);
+    return Claim([this, ports, device] { ReleasePorts(ports, device); });
 }
 
-void Machine::ReleasePorts(uint16_t first, uint16_t last, PortDevice* device) {
-    for (uint32_t p = first; p <= last; ++p)
+// A port another device has claimed since stays that device's.
+void Machine::ReleasePorts(PortRange ports, PortDevice* device) {
+    for (uint32_t p = ports.first; p <= ports.last; ++p)
         if (PortOwner(uint16_t(p)) == device) SetPortOwner(uint16_t(p), 0);
 }
 
@@ -142,10 +147,11 @@ void Machine::OutW(uint16_t port, uint16_t value) {
 
 // --- Timed devices -----------------------------------------------------------------------------
 
-void Machine::AddTimedDevice(TimedDevice* device, bool betweenEvents) {
+Claim Machine::AddTimedDevice(TimedDevice* device, bool betweenEvents) {
     timed_.push_back(device);
     if (betweenEvents) betweenEvents_.push_back(device);
     ScheduleChanged();
+    return Claim([this, device] { RemoveTimedDevice(device); });
 }
 
 void Machine::RemoveTimedDevice(TimedDevice* device) {
@@ -386,8 +392,9 @@ void Machine::Yield() {
 
 // --- Host ----------------------------------------------------------------------------------------
 
-void Machine::AddRetraceListener(std::function<void()> listener) {
-    retraceListeners_.push_back(std::move(listener));
+Claim Machine::AddRetraceListener(std::function<void()> listener) {
+    auto place = retraceListeners_.insert(retraceListeners_.end(), std::move(listener));
+    return Claim([this, place] { retraceListeners_.erase(place); });
 }
 
 void Machine::NotifyRetrace() {

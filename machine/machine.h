@@ -6,21 +6,26 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "machine/claim.h"
+#include "machine/frame_timing.h"
 #include "machine/host_input.h"
 #include "machine/memory.h"
 #include "machine/port_device.h"
 #include "machine/regs.h"
 #include "machine/types.h"
+#include "machine/wiring.h"
 
 namespace machine {
 
 class Pic;
 class Pit;
+class SystemControlPort;
 class Bios;
 class Dos;
 class Keyboard;
@@ -79,18 +84,19 @@ public:
     // A port nobody claims reads FFh and ignores writes. Each access costs about 1 us of
     // virtual time and is an interrupt window. A program that only polls (PortDevice::
     // IsPollRead) waits: each time its loop comes round to the same poll, time moves on to
-    // the next device event, at most kLongestWaitStep.
-    void ClaimPorts(uint16_t first, uint16_t last, PortDevice* device);
-    void ReleasePorts(uint16_t first, uint16_t last, PortDevice* device);
+    // the next device event, at most kLongestWaitStep. The ports are the device's while the
+    // claim lasts; then those still its own go back to the empty bus.
+    Claim ClaimPorts(PortRange ports, PortDevice* device);
     uint8_t In(uint16_t port);
     void Out(uint16_t port, uint8_t value);
     void OutW(uint16_t port, uint16_t value);  // low byte to port, high byte to port + 1
 
     // --- Devices driven by time ------------------------------------------------------------
     // `betweenEvents`: the device also works between its events and is brought up to the
-    // present before any other device acts and before the program goes on.
-    void AddTimedDevice(TimedDevice* device, bool betweenEvents = false);
-    void RemoveTimedDevice(TimedDevice* device);
+    // present before any other device acts and before the program goes on. Devices due at
+    // the same instant act in the order they were added; the device leaves when the claim
+    // goes.
+    Claim AddTimedDevice(TimedDevice* device, bool betweenEvents = false);
     // The machine keeps the earliest device event until something may have moved it: a port
     // write, a handler, a device event. A device whose schedule changes any other way (a
     // host or test calling it directly) says so here.
@@ -156,10 +162,11 @@ public:
     HostLink* host() const { return host_; }
     // Called by the machine's frame timing at each retrace start.
     void NotifyRetrace();
-    // Retrace period of the 320 x 200 mode: 25.175 MHz / (800 x 449 dots).
-    static constexpr Nanoseconds kRetracePeriod = 14268392;
-    // Another device (the VGA) that wants to act at every retrace before the host sees it.
-    void AddRetraceListener(std::function<void()> listener);
+    // The VGA's frame timing, which the retraces follow whether or not a VGA is installed.
+    const FrameTiming& frameTiming() const { return frameTiming_; }
+    // Another device (the VGA) that wants to act at every retrace before the host sees it,
+    // for as long as the claim lasts.
+    Claim AddRetraceListener(std::function<void()> listener);
 
     // The host's request to end the program (window closed, --until, script quit). The quit
     // handler runs at the next interrupt window outside any handler.
@@ -186,6 +193,8 @@ private:
         std::string name;
     };
 
+    void ReleasePorts(PortRange ports, PortDevice* device);
+    void RemoveTimedDevice(TimedDevice* device);
     Nanoseconds NextEventTime();
     void RunDueEvents();
     void CatchUp();
@@ -221,10 +230,11 @@ private:
     Nanoseconds nextEvent_ = kNever;
     Nanoseconds nextWork_ = kNever;  // of the devices that work between events
     bool nextEventKnown_ = false;
+    std::list<std::function<void()>> retraceListeners_;  // a claim keeps its own place
+    // After what its devices claim from, which must outlast them.
     std::vector<std::unique_ptr<OwnedBase>> owned_;
     std::vector<RegisteredHandler> handlers_;
     std::map<void (*)(), FarPtr> functionAddresses_;
-    std::vector<std::function<void()>> retraceListeners_;
 
     bool interruptFlag_ = true;
     int handlerDepth_ = 0;
@@ -254,8 +264,10 @@ private:
     std::atomic<uint64_t> progress_{0};
     std::atomic<bool> quitWaiting_{false};
 
+    FrameTiming frameTiming_;
     std::unique_ptr<Pic> pic_;
     std::unique_ptr<Pit> pit_;
+    std::unique_ptr<SystemControlPort> systemControl_;
     std::unique_ptr<Bios> bios_;
     std::unique_ptr<Dos> dos_;
     std::unique_ptr<Keyboard> keyboard_;

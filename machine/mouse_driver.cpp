@@ -17,7 +17,7 @@ uint16_t MaskPort(int irq) { return irq < 8 ? 0x21 : 0xA1; }
 }  // namespace
 
 MouseDriver::MouseDriver(Machine& machine, const MouseSettings& settings)
-    : machine_(machine), irq_(settings.irq) {
+    : machine_(machine), irq_(settings.wiring.irq) {
     Memory& mem = machine.mem();
     mem.SetVector(kMouseVector,
                   machine.RegisterHandler([this](Regs& r) { Service(r); }, "mouse.int33"));
@@ -28,7 +28,7 @@ MouseDriver::MouseDriver(Machine& machine, const MouseSettings& settings)
     Pic& pic = machine.pic();
     pic.Write(MaskPort(irq_), uint8_t(pic.Read(MaskPort(irq_)) & ~(1u << (irq_ & 7))));
     if (irq_ >= 8) pic.Write(0x21, uint8_t(pic.Read(0x21) & ~(1u << 2)));
-    machine.AddTimedDevice(this);
+    timed_ = machine.AddTimedDevice(this);
 }
 
 void MouseDriver::AdvanceTo(Nanoseconds now) {

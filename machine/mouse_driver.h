@@ -1,14 +1,17 @@
 // A mouse with its resident driver (int 33h): reset, show and hide the pointer, set the
 // position, the horizontal and vertical ranges, and swap the user's event handler. Positions
 // are in the driver's 640 x 200 space (twice the screen's x). The mouse reports through its
-// IRQ (12 by default), sampling the host's pointer every 10 ms; the IRQ handler calls the
-// user's handler with AX = events, BX = buttons, CX = x, DX = y and interrupts disabled.
+// IRQ (12 on the standard PC), sampling the host's pointer every 10 ms; the IRQ handler
+// calls the user's handler with AX = events, BX = buttons, CX = x, DX = y and interrupts
+// disabled.
 #pragma once
 #include <cstdint>
 
+#include "machine/claim.h"
 #include "machine/port_device.h"
 #include "machine/regs.h"
 #include "machine/types.h"
+#include "machine/wiring.h"
 
 namespace machine {
 
@@ -16,7 +19,7 @@ class Machine;
 
 struct MouseSettings {
     bool present = true;  // without a mouse nothing answers int 33h and its reset gives AX = 0
-    int irq = 12;
+    MouseWiring wiring = kStandardPc.mouse;
 };
 
 class MouseDriver final : public TimedDevice {
@@ -63,6 +66,7 @@ private:
     uint16_t userMask_ = 0;
     FarPtr userHandler_;
     uint16_t pendingEvents_ = 0;
+    Claim timed_;
 };
 
 }  // namespace machine

@@ -1,15 +1,18 @@
 #include "machine/pic.h"
 
+#include "machine/machine.h"
 
 namespace machine {
 
 namespace {
 constexpr int kMaster = 0;
 constexpr int kSlave = 1;
-constexpr int kCascadeLevel = 2;
 }  // namespace
 
-Pic::Pic() {
+Pic::Pic(Machine& machine, const PicWiring& wiring)
+    : wiring_(wiring),
+      masterPorts_(machine.ClaimPorts(wiring.master, this)),
+      slavePorts_(machine.ClaimPorts(wiring.slave, this)) {
     // As the BIOS leaves them: vectors 08h and 70h; timer, keyboard, cascade and floppy
     // unmasked on the master, everything masked on the slave.
     chips_[kMaster].base = 0x08;
@@ -18,20 +21,29 @@ Pic::Pic() {
     chips_[kSlave].imr = 0xFF;
 }
 
+Pic::Chip& Pic::ChipAt(uint16_t port) {
+    return chips_[wiring_.slave.Holds(port) ? kSlave : kMaster];
+}
+
+bool Pic::IsDataPort(uint16_t port) const {
+    const PortRange& chip = wiring_.slave.Holds(port) ? wiring_.slave : wiring_.master;
+    return port != chip.first;
+}
+
 uint8_t Pic::Read(uint16_t port) {
-    Chip& chip = chips_[(port & 0x80) ? kSlave : kMaster];
-    if (port & 1) return chip.imr;
+    Chip& chip = ChipAt(port);
+    if (IsDataPort(port)) return chip.imr;
     return chip.readIsr ? chip.isr : chip.irr;
 }
 
 bool Pic::IsPollWrite(uint16_t port, uint8_t value) const {
     // OCW3 with neither the special mask nor the poll command.
-    return !(port & 1) && (value & 0x18) == 0x08 && !(value & 0x44);
+    return !IsDataPort(port) && (value & 0x18) == 0x08 && !(value & 0x44);
 }
 
 void Pic::Write(uint16_t port, uint8_t value) {
-    Chip& chip = chips_[(port & 0x80) ? kSlave : kMaster];
-    if (port & 1)
+    Chip& chip = ChipAt(port);
+    if (IsDataPort(port))
         WriteData(chip, value);
     else
         WriteCommand(chip, value);
@@ -109,22 +121,22 @@ std::optional<uint8_t> Pic::Pending() const {
     const Chip& slave = chips_[kSlave];
     if (!(master.irr & ~master.imr) && !(slave.irr & ~slave.imr)) return std::nullopt;
     int slaveLevel = HighestPending(chips_[kSlave], 0);
-    uint8_t cascade = slaveLevel >= 0 ? uint8_t(1u << kCascadeLevel) : 0;
+    uint8_t cascade = slaveLevel >= 0 ? uint8_t(1u << wiring_.cascadeIrq) : 0;
     int level = HighestPending(chips_[kMaster], cascade);
     if (level < 0) return std::nullopt;
-    if (level == kCascadeLevel && slaveLevel >= 0)
+    if (level == wiring_.cascadeIrq && slaveLevel >= 0)
         return uint8_t(chips_[kSlave].base + slaveLevel);
     return uint8_t(chips_[kMaster].base + level);
 }
 
 uint8_t Pic::Acknowledge() {
     int slaveLevel = HighestPending(chips_[kSlave], 0);
-    uint8_t cascade = slaveLevel >= 0 ? uint8_t(1u << kCascadeLevel) : 0;
+    uint8_t cascade = slaveLevel >= 0 ? uint8_t(1u << wiring_.cascadeIrq) : 0;
     int level = HighestPending(chips_[kMaster], cascade);
     if (level < 0) return uint8_t(chips_[kMaster].base + 7);  // spurious
     Chip& master = chips_[kMaster];
     master.isr |= uint8_t(1u << level);
-    if (level == kCascadeLevel && slaveLevel >= 0) {
+    if (level == wiring_.cascadeIrq && slaveLevel >= 0) {
         Chip& slave = chips_[kSlave];
         slave.irr &= uint8_t(~(1u << slaveLevel));
         slave.isr |= uint8_t(1u << slaveLevel);

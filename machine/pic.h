@@ -1,22 +1,27 @@
-// The pair of 8259 interrupt controllers: master at 20h/21h (IRQ 0-7), slave at A0h/A1h
-// (IRQ 8-15) cascaded on the master's IRQ 2. Fixed priority, IRQ 0 highest.
+// The pair of 8259 interrupt controllers: the master takes IRQ 0-7, the slave IRQ 8-15 and
+// passes its requests to the master's cascade line. Each answers at a command port and the
+// data port after it. Fixed priority, IRQ 0 highest.
 #pragma once
 #include <cstdint>
 #include <optional>
 
+#include "machine/claim.h"
 #include "machine/port_device.h"
+#include "machine/wiring.h"
 
 namespace machine {
 
-
+class Machine;
 
 class Pic final : public PortDevice {
 public:
-    Pic();
-    uint8_t Read(uint16_t port) override;               // 20h, 21h, A0h, A1h
-    void Write(uint16_t port, uint8_t value) override;  // 20h, 21h, A0h, A1h
+    Pic(Machine& machine, const PicWiring& wiring);
+    Pic(const Pic&) = delete;
+    Pic& operator=(const Pic&) = delete;
+    uint8_t Read(uint16_t port) override;               // command and data port of each
+    void Write(uint16_t port, uint8_t value) override;  // command and data port of each
     // Reading the request or in-service register, and choosing which of them is read.
-    bool IsPollRead(uint16_t port) const override { return !(port & 1); }
+    bool IsPollRead(uint16_t port) const override { return !IsDataPort(port); }
     bool IsPollWrite(uint16_t port, uint8_t value) const override;
 
     // An edge on an IRQ line (0-15) sets its request bit.
@@ -45,8 +50,13 @@ private:
     static int HighestPending(const Chip& chip, uint8_t extraRequests);
     void WriteCommand(Chip& chip, uint8_t value);
     void WriteData(Chip& chip, uint8_t value);
+    Chip& ChipAt(uint16_t port);
+    bool IsDataPort(uint16_t port) const;
 
+    PicWiring wiring_;
     Chip chips_[2];
+    Claim masterPorts_;
+    Claim slavePorts_;
 };
 
 }  // namespace machine

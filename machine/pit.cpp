@@ -6,7 +6,16 @@
 
 namespace machine {
 
-Pit::Pit(Machine& machine) : machine_(machine) {
+namespace {
+constexpr int kCounters = 3;
+constexpr uint16_t kControl = 3;  // the control word's offset from the base
+}  // namespace
+
+Pit::Pit(Machine& machine, const PitWiring& wiring)
+    : machine_(machine),
+      wiring_(wiring),
+      ports_(machine.ClaimPorts(wiring.ports, this)),
+      timed_(machine.AddTimedDevice(this)) {
     // The BIOS leaves channel 0 in mode 3 with divisor 65536 (18.2 Hz) from power-on.
     for (Channel& ch : channels_) ch.running = false;
     channels_[0].running = true;
@@ -93,16 +102,13 @@ void Pit::LoadCount(int index, uint32_t value) {
     if (index == 2) NoteSpeaker();
 }
 
+bool Pit::Channel2Output() const { return OutputAt(channels_[2], TicksAt(machine_.Now())); }
+
 uint8_t Pit::Read(uint16_t port) {
     int64_t tick = TicksAt(machine_.Now());
-    if (port == 0x61) {
-        // Bit 4 toggles with the memory refresh every 15 us; bit 5 is channel 2's output.
-        uint8_t refresh = ((machine_.Now() / (15 * kMicrosecond)) & 1) ? 0x10 : 0;
-        uint8_t out2 = OutputAt(channels_[2], tick) ? 0x20 : 0;
-        return uint8_t((port61_ & 0x0F) | refresh | out2);
-    }
-    if (port > 0x42) return 0xFF;
-    Channel& ch = channels_[port - 0x40];
+    int index = port - wiring_.ports.first;
+    if (index >= kCounters) return 0xFF;
+    Channel& ch = channels_[index];
     UpdateNullCount(ch, tick);
     if (ch.statusLatched) {
         ch.statusLatched = false;
@@ -128,26 +134,28 @@ uint8_t Pit::Read(uint16_t port) {
     return result;
 }
 
-bool Pit::IsPollRead(uint16_t port) const { return port != 0x43; }
+bool Pit::IsPollRead(uint16_t port) const { return port - wiring_.ports.first != kControl; }
 
 bool Pit::IsPollWrite(uint16_t port, uint8_t value) const {
-    if (port != 0x43) return false;
+    if (port - wiring_.ports.first != kControl) return false;
     bool readBack = (value >> 6) == 3;
     bool counterLatch = ((value >> 4) & 3) == 0;
     return readBack || counterLatch;
 }
 
+void Pit::SetChannel2Lines(bool gate, bool speakerData) {
+    gate2_ = gate;
+    speakerData_ = speakerData;
+    NoteSpeaker();
+}
+
 void Pit::Write(uint16_t port, uint8_t value) {
     int64_t tick = TicksAt(machine_.Now());
-    if (port == 0x61) {
-        port61_ = value;
-        NoteSpeaker();
-        return;
-    }
-    if (port == 0x43) {
+    int offset = port - wiring_.ports.first;
+    if (offset == kControl) {
         uint8_t select = value >> 6;
         if (select == 3) {  // read-back
-            for (int i = 0; i < 3; ++i) {
+            for (int i = 0; i < kCounters; ++i) {
                 if (!(value & (2u << i))) continue;
                 if (!(value & 0x10)) LatchStatus(channels_[i], tick);
                 if (!(value & 0x20)) LatchCount(channels_[i], tick);
@@ -173,8 +181,8 @@ void Pit::Write(uint16_t port, uint8_t value) {
         if (select == 2) NoteSpeaker();
         return;
     }
-    if (port > 0x42) return;
-    int index = port - 0x40;
+    if (offset >= kCounters) return;
+    int index = offset;
     Channel& ch = channels_[index];
     switch (ch.access) {
         case 1:
@@ -209,7 +217,7 @@ void Pit::AdvanceTo(Nanoseconds now) {
     int64_t tick = TicksAt(now);
     const Channel& ch = channels_[0];
     while (nextIrqTick_ != kNoIrq && nextIrqTick_ <= tick) {
-        machine_.pic().Raise(0);
+        machine_.pic().Raise(wiring_.irq);
         bool periodic = ch.mode == 2 || ch.mode == 3;
         ScheduleIrq(periodic ? nextIrqTick_ + ch.reload : kNoIrq);
     }
@@ -224,7 +232,7 @@ void Pit::NoteSpeaker() {
 
 double Pit::SpeakerFrequency() const {
     const Channel& ch = channels_[2];
-    if ((port61_ & 3) != 3 || !ch.running || ch.mode != 3) return 0.0;
+    if (!gate2_ || !speakerData_ || !ch.running || ch.mode != 3) return 0.0;
     return double(kInputHz) / double(ch.reload);
 }
 

@@ -1,9 +1,12 @@
-// 8254 programmable interval timer (40h-43h): channel 0 drives IRQ 0, channel 2 the speaker
-// through the gate and data bits of port 61h. Input clock 1193182 Hz.
+// 8254 programmable interval timer: three counters and the control word from the base port.
+// Channel 0 drives its interrupt line, channel 2 the speaker through the gate and data lines
+// that the board's system control port sets. Input clock 1193182 Hz.
 #pragma once
 #include <cstdint>
 
+#include "machine/claim.h"
 #include "machine/port_device.h"
+#include "machine/wiring.h"
 
 namespace machine {
 
@@ -13,10 +16,12 @@ class Pit final : public PortDevice, public TimedDevice {
 public:
     static constexpr int64_t kInputHz = 1193182;
 
-    explicit Pit(Machine& machine);
-    uint8_t Read(uint16_t port) override;               // 40h-42h, 61h
-    void Write(uint16_t port, uint8_t value) override;  // 40h-43h, 61h
-    // Reading a count or 61h, and the latch and read-back commands.
+    Pit(Machine& machine, const PitWiring& wiring);
+    Pit(const Pit&) = delete;
+    Pit& operator=(const Pit&) = delete;
+    uint8_t Read(uint16_t port) override;               // base + 0..2
+    void Write(uint16_t port, uint8_t value) override;  // base + 0..3
+    // Reading a count, and the latch and read-back commands.
     bool IsPollRead(uint16_t port) const override;
     bool IsPollWrite(uint16_t port, uint8_t value) const override;
     Nanoseconds NextEvent() const override;
@@ -27,7 +32,12 @@ public:
     // Virtual time at which the given input clock period begins.
     static Nanoseconds TimeOfTick(int64_t tick);
 
-    // Channel 2's tone as heard: its frequency in Hz when the gate and speaker data bits are
+    // The board's lines to channel 2: its gate, and the speaker data enable.
+    void SetChannel2Lines(bool gate, bool speakerData);
+    // Channel 2's output now.
+    bool Channel2Output() const;
+
+    // Channel 2's tone as heard: its frequency in Hz when the gate and speaker data lines are
     // both on and the channel runs a square wave, otherwise 0. Each change of it goes to the
     // machine's sound sink with its time.
     double SpeakerFrequency() const;
@@ -58,14 +68,18 @@ private:
     void NoteSpeaker();
 
     Machine& machine_;
+    PitWiring wiring_;
     Channel channels_[3];
     // Channel 0's next rising output edge, as an input tick and as a time.
     void ScheduleIrq(int64_t tick);
     static constexpr int64_t kNoIrq = INT64_MAX;
     int64_t nextIrqTick_ = kNoIrq;
     Nanoseconds nextIrqTime_ = kNever;
-    uint8_t port61_ = 0;
+    bool gate2_ = false;
+    bool speakerData_ = false;
     double speakerHz_ = 0;  // the tone the sink last heard of
+    Claim ports_;
+    Claim timed_;
 };
 
 }  // namespace machine

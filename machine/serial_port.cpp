@@ -15,20 +15,21 @@ constexpr uint8_t kCarrierAndReady = 0xB0;   // modem status as int 14h reports 
 }  // namespace
 
 SerialPort::SerialPort(Machine& machine, SerialPortSettings settings)
-    : sink_(std::move(settings.sink)) {
-    machine.ClaimPorts(kBase, kBase + 7, this);
+    : base_(settings.wiring.base),
+      sink_(std::move(settings.sink)),
+      ports_(machine.ClaimPorts({base_, uint16_t(base_ + 7)}, this)) {
     machine.bios().SetSerialService([this](Regs& r) { Service(r); });
 }
 
 uint8_t SerialPort::Read(uint16_t port) {
-    uint16_t reg = uint16_t(port - kBase);
+    uint16_t reg = uint16_t(port - base_);
     if (reg == kLineStatus) return kTransmitterEmpty;
     if (reg == kData) return 0;  // nothing is ever received
     return registers_[reg];
 }
 
 void SerialPort::Write(uint16_t port, uint8_t value) {
-    uint16_t reg = uint16_t(port - kBase);
+    uint16_t reg = uint16_t(port - base_);
     if (reg != kData) {
         registers_[reg] = value;
         return;
@@ -49,7 +50,7 @@ void SerialPort::Service(Regs& r) {
     switch (r.ah()) {
         case 0x00: lineSettings_ = r.al(); break;
         case 0x01:
-            Write(kBase, r.al());
+            Write(base_, r.al());
             r.set_ah(kTransmitterEmpty);
             return;
         default: break;

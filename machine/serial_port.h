@@ -7,8 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "machine/claim.h"
 #include "machine/port_device.h"
 #include "machine/regs.h"
+#include "machine/wiring.h"
 
 namespace machine {
 
@@ -16,19 +18,18 @@ class Machine;
 
 struct SerialPortSettings {
     bool present = true;
+    CardWiring wiring = kStandardPc.com1;
     // Where sent bytes go; without one the port keeps them (Sent()).
     std::function<void(uint8_t)> sink;
 };
 
 class SerialPort final : public PortDevice {
 public:
-    static constexpr uint16_t kBase = 0x3F8;
-
     SerialPort(Machine& machine, SerialPortSettings settings);
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;
-    uint8_t Read(uint16_t port) override;               // 3F8h-3FFh
-    void Write(uint16_t port, uint8_t value) override;  // 3F8h-3FFh
+    uint8_t Read(uint16_t port) override;               // base + 0..7
+    void Write(uint16_t port, uint8_t value) override;  // base + 0..7
 
     const std::string& Sent() const { return sent_; }
     uint8_t LineSettings() const { return lineSettings_; }  // AL of the last int 14h set-up
@@ -36,10 +37,12 @@ public:
 private:
     void Service(Regs& regs);
 
+    uint16_t base_;
     std::function<void(uint8_t)> sink_;
     std::string sent_;
     std::array<uint8_t, 8> registers_{};
     uint8_t lineSettings_ = 0;
+    Claim ports_;
 };
 
 }  // namespace machine

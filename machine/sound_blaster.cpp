@@ -48,20 +48,16 @@ constexpr CommandShape kCommands[] = {
 
 SoundBlasterDsp::SoundBlasterDsp(Machine& machine, DmaController& dma, const DspWiring& wiring,
                                  bool identifies)
-    : machine_(machine), dma_(dma), wiring_(wiring), identifies_(identifies) {
-    machine_.ClaimPorts(uint16_t(wiring_.base + kReset), uint16_t(wiring_.base + kReset), this);
-    machine_.ClaimPorts(uint16_t(wiring_.base + kReadData), uint16_t(wiring_.base + kReadStatus),
-                        this);
-    // Samples play one by one between the events: the machine keeps the card up to date.
-    machine_.AddTimedDevice(this, true);
-}
-
-SoundBlasterDsp::~SoundBlasterDsp() {
-    machine_.RemoveTimedDevice(this);
-    machine_.ReleasePorts(uint16_t(wiring_.base + kReset), uint16_t(wiring_.base + kReset), this);
-    machine_.ReleasePorts(uint16_t(wiring_.base + kReadData),
-                          uint16_t(wiring_.base + kReadStatus), this);
-}
+    : machine_(machine),
+      dma_(dma),
+      wiring_(wiring),
+      identifies_(identifies),
+      resetPort_(machine.ClaimPorts(
+          {uint16_t(wiring.base + kReset), uint16_t(wiring.base + kReset)}, this)),
+      dataPorts_(machine.ClaimPorts(
+          {uint16_t(wiring.base + kReadData), uint16_t(wiring.base + kReadStatus)}, this)),
+      // Samples play one by one between the events: the machine keeps the card up to date.
+      timed_(machine.AddTimedDevice(this, true)) {}
 
 Nanoseconds SoundBlasterDsp::SamplePeriod() const {
     return Nanoseconds(256 - timeConstant_) * kMicrosecond;

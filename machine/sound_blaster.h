@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <deque>
 
+#include "machine/claim.h"
 #include "machine/port_device.h"
+#include "machine/wiring.h"
 
 namespace machine {
 
@@ -15,17 +17,11 @@ class Machine;
 class DmaController;
 class SoundSink;
 
-struct DspWiring {
-    uint16_t base = 0x220;
-    int irq = 7;
-    int dma = 1;
-};
-
 // A card as the machine is built with it: each of its chips can be left out, its wiring
 // need not be what the game's configuration says, and a DSP may fail to identify itself.
 struct SoundBlasterConfig {
     bool present = true;
-    DspWiring wiring;
+    DspWiring wiring = kStandardPc.soundBlaster;
     bool dsp = true;
     bool dspIdentifies = true;
     bool fm = true;
@@ -35,7 +31,8 @@ class SoundBlasterDsp final : public PortDevice, public TimedDevice {
 public:
     SoundBlasterDsp(Machine& machine, DmaController& dma, const DspWiring& wiring,
                     bool identifies = true);
-    ~SoundBlasterDsp() override;
+    SoundBlasterDsp(const SoundBlasterDsp&) = delete;
+    SoundBlasterDsp& operator=(const SoundBlasterDsp&) = delete;
     uint8_t Read(uint16_t port) override;               // base + 0Ah, 0Ch, 0Eh
     void Write(uint16_t port, uint8_t value) override;  // base + 6, 0Ch
     // The write status, and the read status while it acknowledges nothing.
@@ -88,6 +85,9 @@ private:
     Nanoseconds nextSample_ = kNever;
 
     bool irqRaised_ = false;  // the line is up until the program acknowledges it
+    Claim resetPort_;
+    Claim dataPorts_;
+    Claim timed_;
 };
 
 // Puts the configured card into the machine; gives its DSP, or null when it has none.

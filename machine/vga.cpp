@@ -8,9 +8,19 @@ namespace machine {
 
 namespace {
 
-constexpr int64_t kDotsPerFrame = int64_t(Vga::kDotsPerLine) * Vga::kLinesPerFrame;
-// The frame timer's retrace times are where the beam reaches the retrace start line.
-constexpr int64_t kRetraceStartDot = int64_t(Vga::kRetraceStartLine) * Vga::kDotsPerLine;
+// Offsets of the registers from the first port.
+constexpr uint16_t kAttribute = 0x0;  // index and data by turns; data is read at 1
+constexpr uint16_t kAttributeRead = 0x1;
+constexpr uint16_t kMiscWrite = 0x2;
+constexpr uint16_t kSequencerIndex = 0x4;
+constexpr uint16_t kSequencerData = 0x5;
+constexpr uint16_t kDacMask = 0x6;
+constexpr uint16_t kDacReadIndex = 0x7;  // read: the DAC state
+constexpr uint16_t kDacWriteIndex = 0x8;
+constexpr uint16_t kDacData = 0x9;
+constexpr uint16_t kMiscRead = 0xC;
+constexpr uint16_t kGraphicsIndex = 0xE;
+constexpr uint16_t kGraphicsData = 0xF;
 
 constexpr uint8_t kCrtcProtect = 0x80;      // CRTC 11h bit 7: registers 0-7 are read-only
 constexpr uint8_t kCrtcLineCompare8 = 0x10;  // ... except this bit of register 07h
@@ -35,50 +45,31 @@ void VgaFrame::ToRgb24(uint8_t* out) const {
     }
 }
 
-bool BeamPosition::Visible() const {
-    return line < Vga::kVisibleLines && dot < Vga::kVisibleDots;
-}
-
-Vga::Vga(Machine& machine)
-    : machine_(machine), retraceEnd_(NextBeamTime(kRetraceEndLine, 0, machine.Now())) {
-    machine.ClaimPorts(0x3C0, 0x3CF, this);
-    machine.ClaimPorts(0x3D4, 0x3D5, this);
-    machine.ClaimPorts(0x3DA, 0x3DA, this);
-    machine.AddRetraceListener([this] { OnRetrace(); });
-    machine.AddTimedDevice(this);
+Vga::Vga(Machine& machine, const VgaWiring& wiring)
+    : machine_(machine),
+      wiring_(wiring),
+      timing_(machine.frameTiming()),
+      retraceEnd_(timing_.NextBeamTime(timing_.retraceEndLine, 0, machine.Now())) {
+    claims_.push_back(machine.ClaimPorts(wiring.registers, this));
+    claims_.push_back(machine.ClaimPorts(wiring.crtc, this));
+    claims_.push_back(machine.ClaimPorts({wiring.inputStatus, wiring.inputStatus}, this));
+    claims_.push_back(machine.AddRetraceListener([this] { OnRetrace(); }));
+    claims_.push_back(machine.AddTimedDevice(this));
 }
 
 void Vga::AdvanceTo(Nanoseconds now) {
     // Nothing to do but note it: a program waiting for the end of the retrace sees it here.
-    while (retraceEnd_ <= now) retraceEnd_ = NextBeamTime(kRetraceEndLine, 0, retraceEnd_ + 1);
-}
-
-// --- Timing ----------------------------------------------------------------------------------
-
-BeamPosition Vga::BeamAt(Nanoseconds t) {
-    int64_t phase = t % Machine::kRetracePeriod;
-    int64_t dotsIntoFrame = phase * kDotsPerFrame / Machine::kRetracePeriod;
-    int64_t dot = (kRetraceStartDot + dotsIntoFrame) % kDotsPerFrame;
-    return {int(dot / kDotsPerLine), int(dot % kDotsPerLine)};
-}
-
-Nanoseconds Vga::NextBeamTime(int line, int dot, Nanoseconds notBefore) {
-    int64_t target = int64_t(line) * kDotsPerLine + dot;
-    int64_t dotsIntoFrame = ((target - kRetraceStartDot) % kDotsPerFrame + kDotsPerFrame) %
-                            kDotsPerFrame;
-    // Rounded up, so that the beam has reached the dot at the time given.
-    Nanoseconds intoFrame =
-        (dotsIntoFrame * Machine::kRetracePeriod + kDotsPerFrame - 1) / kDotsPerFrame;
-    Nanoseconds at = notBefore - notBefore % Machine::kRetracePeriod + intoFrame;
-    return at < notBefore ? at + Machine::kRetracePeriod : at;
+    while (retraceEnd_ <= now)
+        retraceEnd_ = timing_.NextBeamTime(timing_.retraceEndLine, 0, retraceEnd_ + 1);
 }
 
 uint8_t Vga::ReadInputStatus() {
     attributeExpectsData_ = false;
-    BeamPosition beam = BeamAt(machine_.Now());
+    BeamPosition beam = timing_.BeamAt(machine_.Now());
     uint8_t status = 0;
-    if (!beam.Visible()) status |= kStatusDisplayOff;
-    if (beam.line >= kRetraceStartLine && beam.line < kRetraceEndLine) status |= kStatusRetrace;
+    if (!timing_.Visible(beam)) status |= kStatusDisplayOff;
+    if (beam.line >= timing_.retraceStartLine && beam.line < timing_.retraceEndLine)
+        status |= kStatusRetrace;
     return status;
 }
 
@@ -202,60 +193,78 @@ uint8_t Vga::ReadDacData() {
     return value;
 }
 
+uint8_t Vga::ReadCrtc() {
+    if (crtcIndex_ >= crtc_.size()) return 0xFF;
+    // Without the access bit, 10h and 11h are the (absent) light pen's registers.
+    if ((crtcIndex_ == 0x10 || crtcIndex_ == 0x11) && !(crtc_[0x03] & kCrtcRetraceAccess))
+        return 0x00;
+    return crtc_[crtcIndex_];
+}
+
 uint8_t Vga::Read(uint16_t port) {
-    switch (port) {
-        case 0x3C0: return attributeIndex_;
-        case 0x3C1:
+    if (wiring_.registers.Holds(port)) return ReadRegister(RegisterOffset(port));
+    if (port == wiring_.crtc.first) return crtcIndex_;
+    if (wiring_.crtc.Holds(port)) return ReadCrtc();
+    if (port == wiring_.inputStatus) return ReadInputStatus();
+    return 0xFF;
+}
+
+void Vga::Write(uint16_t port, uint8_t value) {
+    if (wiring_.registers.Holds(port))
+        WriteRegister(RegisterOffset(port), value);
+    else if (port == wiring_.crtc.first)
+        crtcIndex_ = value;
+    else if (wiring_.crtc.Holds(port))
+        WriteCrtc(value);
+    // The input status port's write is feature control: nothing is attached.
+}
+
+uint8_t Vga::ReadRegister(uint16_t offset) {
+    switch (offset) {
+        case kAttribute: return attributeIndex_;
+        case kAttributeRead:
             return (attributeIndex_ & 0x1F) < attribute_.size() ? attribute_[attributeIndex_ & 0x1F]
                                                                 : 0xFF;
-        case 0x3C4: return sequencerIndex_;
-        case 0x3C5: return sequencerIndex_ < sequencer_.size() ? sequencer_[sequencerIndex_] : 0xFF;
-        case 0x3C6: return dacMask_;
-        case 0x3C7: return dacReading_ ? 0x03 : 0x00;  // DAC state
-        case 0x3C8: return dacWriteIndex_;
-        case 0x3C9: return ReadDacData();
-        case 0x3CC: return misc_;
-        case 0x3CE: return graphicsIndex_;
-        case 0x3CF: return graphicsIndex_ < graphics_.size() ? graphics_[graphicsIndex_] : 0xFF;
-        case 0x3D4: return crtcIndex_;
-        case 0x3D5:
-            if (crtcIndex_ >= crtc_.size()) return 0xFF;
-            // Without the access bit, 10h and 11h are the (absent) light pen's registers.
-            if ((crtcIndex_ == 0x10 || crtcIndex_ == 0x11) && !(crtc_[0x03] & kCrtcRetraceAccess))
-                return 0x00;
-            return crtc_[crtcIndex_];
-        case 0x3DA: return ReadInputStatus();
+        case kSequencerIndex: return sequencerIndex_;
+        case kSequencerData:
+            return sequencerIndex_ < sequencer_.size() ? sequencer_[sequencerIndex_] : 0xFF;
+        case kDacMask: return dacMask_;
+        case kDacReadIndex: return dacReading_ ? 0x03 : 0x00;  // DAC state
+        case kDacWriteIndex: return dacWriteIndex_;
+        case kDacData: return ReadDacData();
+        case kMiscRead: return misc_;
+        case kGraphicsIndex: return graphicsIndex_;
+        case kGraphicsData:
+            return graphicsIndex_ < graphics_.size() ? graphics_[graphicsIndex_] : 0xFF;
         default: return 0xFF;
     }
 }
 
-void Vga::Write(uint16_t port, uint8_t value) {
-    switch (port) {
-        case 0x3C0: WriteAttribute(value); break;
-        case 0x3C2: misc_ = value; break;
-        case 0x3C4: sequencerIndex_ = value; break;
-        case 0x3C5:
+void Vga::WriteRegister(uint16_t offset, uint8_t value) {
+    switch (offset) {
+        case kAttribute: WriteAttribute(value); break;
+        case kMiscWrite: misc_ = value; break;
+        case kSequencerIndex: sequencerIndex_ = value; break;
+        case kSequencerData:
             if (sequencerIndex_ < sequencer_.size()) sequencer_[sequencerIndex_] = value;
             break;
-        case 0x3C6: dacMask_ = value; break;
-        case 0x3C7:
+        case kDacMask: dacMask_ = value; break;
+        case kDacReadIndex:
             dacReadIndex_ = value;
             dacReadStep_ = 0;
             dacReading_ = true;
             break;
-        case 0x3C8:
+        case kDacWriteIndex:
             dacWriteIndex_ = value;
             dacWriteStep_ = 0;
             dacReading_ = false;
             break;
-        case 0x3C9: WriteDacData(value); break;
-        case 0x3CE: graphicsIndex_ = value; break;
-        case 0x3CF:
+        case kDacData: WriteDacData(value); break;
+        case kGraphicsIndex: graphicsIndex_ = value; break;
+        case kGraphicsData:
             if (graphicsIndex_ < graphics_.size()) graphics_[graphicsIndex_] = value;
             break;
-        case 0x3D4: crtcIndex_ = value; break;
-        case 0x3D5: WriteCrtc(value); break;
-        default: break;  // 3DAh: feature control, nothing attached
+        default: break;
     }
 }
 

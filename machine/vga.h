@@ -1,14 +1,18 @@
 // The VGA card: video memory at A000h (plain machine memory), the DAC, the input status
 // register, the CRTC, the sequencer, the graphics and attribute controllers, and the picture
-// the CRTC shows in each frame, composed when someone looks at it. Frame timing is that of
-// the 320 x 200 x 256 mode: 25.175 MHz dot clock, 800 dots x 449 lines, retrace at 70 Hz.
-// The retrace's start (the machine's frame timer) and its end are device events.
+// the CRTC shows in each frame, composed when someone looks at it. Frame timing is the
+// machine's (that of the 320 x 200 x 256 mode); the retrace's start (the machine's frame
+// timer) and its end are device events.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "machine/claim.h"
+#include "machine/frame_timing.h"
 #include "machine/port_device.h"
 #include "machine/types.h"
+#include "machine/wiring.h"
 
 namespace machine {
 
@@ -35,16 +39,6 @@ struct VgaFrame {
     void ToRgb24(uint8_t* out) const;
 };
 
-// Where the beam is in the frame: line 0 and dot 0 are the first displayed.
-struct BeamPosition {
-    int line;  // 0..448
-    int dot;   // 0..799
-    bool Visible() const;
-    int PixelX() const { return dot / 2; }   // each pixel of the 320 mode is 2 dots
-    int PixelY() const { return line / 2; }  // each row of the 200 mode is 2 lines
-    friend bool operator==(const BeamPosition&, const BeamPosition&) = default;
-};
-
 // The registers a BIOS mode set loads.
 struct VgaModeRegisters {
     uint8_t misc;
@@ -56,26 +50,17 @@ struct VgaModeRegisters {
 
 class Vga final : public PortDevice, public TimedDevice {
 public:
-    static constexpr int kDotsPerLine = 800;   // CRTC 00h: 5Fh + 5 characters of 8 dots
-    static constexpr int kLinesPerFrame = 449;  // CRTC 06h/07h: 1BFh + 2
-    static constexpr int kVisibleDots = 640;    // CRTC 01h: 4Fh + 1 characters
-    static constexpr int kVisibleLines = 400;   // CRTC 12h/07h: 18Fh + 1
-    static constexpr int kRetraceStartLine = 412;  // CRTC 10h/07h: 19Ch
-    static constexpr int kRetraceEndLine = 414;    // CRTC 11h: ends at line ...Eh
     static constexpr uint32_t kVideoMemoryBytes = 0x10000;
 
-    explicit Vga(Machine& machine);
-    uint8_t Read(uint16_t port) override;               // 3C0h-3CFh, 3D4h, 3D5h, 3DAh
-    void Write(uint16_t port, uint8_t value) override;  // 3C0h-3CFh, 3D4h, 3D5h, 3DAh
-    bool IsPollRead(uint16_t port) const override { return port == 0x3DA; }
+    Vga(Machine& machine, const VgaWiring& wiring);
+    Vga(const Vga&) = delete;
+    Vga& operator=(const Vga&) = delete;
+    uint8_t Read(uint16_t port) override;               // registers, CRTC, input status
+    void Write(uint16_t port, uint8_t value) override;  // registers, CRTC, feature control
+    bool IsPollRead(uint16_t port) const override { return port == wiring_.inputStatus; }
     bool WritesMoveEvents() const override { return false; }  // the timing is the mode's
     Nanoseconds NextEvent() const override { return retraceEnd_; }
     void AdvanceTo(Nanoseconds now) override;  // the retrace ends
-
-    // The beam at virtual time t. A retrace starts at every multiple of the retrace period.
-    static BeamPosition BeamAt(Nanoseconds t);
-    // The first time, not before `notBefore`, at which the beam is at the given line and dot.
-    static Nanoseconds NextBeamTime(int line, int dot, Nanoseconds notBefore);
 
     // The picture of the frame that ended at the last retrace: what the CRTC showed (start
     // address latched at the retrace before, offset register and DAC as they stood at the
@@ -94,6 +79,7 @@ public:
     void SetDacMask(uint8_t mask) { dacMask_ = mask; }
     uint8_t Crtc(uint8_t index) const { return index < crtc_.size() ? crtc_[index] : 0xFF; }
     uint16_t StartAddress() const { return uint16_t((crtc_[0x0C] << 8) | crtc_[0x0D]); }
+    uint16_t CrtcPort() const { return wiring_.crtc.first; }  // its index port
 
 private:
     // What the CRTC scans a frame with.
@@ -111,12 +97,20 @@ private:
     void Compose(VgaFrame& frame, const Scan& scan) const;
     void OnRetrace();
     uint8_t ReadInputStatus();
+    uint16_t RegisterOffset(uint16_t port) const {
+        return uint16_t(port - wiring_.registers.first);
+    }
+    uint8_t ReadRegister(uint16_t offset);
+    void WriteRegister(uint16_t offset, uint8_t value);
+    uint8_t ReadCrtc();
     void WriteCrtc(uint8_t value);
     void WriteAttribute(uint8_t value);
     void WriteDacData(uint8_t value);
     uint8_t ReadDacData();
 
     Machine& machine_;
+    VgaWiring wiring_;
+    const FrameTiming& timing_;
     uint8_t misc_ = 0;
     std::array<uint8_t, 5> sequencer_{};
     std::array<uint8_t, 25> crtc_{};
@@ -138,6 +132,7 @@ private:
     Scan lastScan_{};
     mutable VgaFrame lastFrame_;
     mutable bool lastPixelsComposed_ = true;
+    std::vector<Claim> claims_;
 };
 
 }  // namespace machine

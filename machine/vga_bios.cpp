@@ -168,7 +168,7 @@ void VgaBios::SetMode(Regs& r) {
     for (uint16_t page = 0; page < 8; ++page) mem.Write16(Bda(bda::kCursorPositions + 2 * page), 0);
     mem.Write16(Bda(bda::kCursorType), mode->cursorType);
     mem.Write8(Bda(bda::kActivePage), 0);
-    mem.Write16(Bda(bda::kCrtcBase), 0x3D4);
+    mem.Write16(Bda(bda::kCrtcBase), vga_.CrtcPort());
     mem.Write8(Bda(bda::kScreenRowsLessOne), mode->rowsLessOne);
     mem.Write16(Bda(bda::kCharHeight), mode->charHeight);
     uint8_t control = mem.Read8(Bda(bda::kVideoControl));
@@ -233,8 +233,8 @@ void VgaBios::VideoState(Regs& r) {
     r.set_al(0x1B);
 }
 
-Vga& InstallVga(Machine& machine) {
-    Vga& vga = machine.Own<Vga>(machine);
+Vga& InstallVga(Machine& machine, const VgaWiring& wiring) {
+    Vga& vga = machine.Own<Vga>(machine, wiring);
     machine.Own<VgaBios>(machine, vga);
     machine.AttachVga(&vga);
     return vga;

@@ -6,6 +6,7 @@
 
 #include "machine/regs.h"
 #include "machine/types.h"
+#include "machine/wiring.h"
 
 namespace machine {
 
@@ -34,6 +35,6 @@ private:
 };
 
 // Installs the VGA card and its BIOS on the machine; the machine owns both.
-Vga& InstallVga(Machine& machine);
+Vga& InstallVga(Machine& machine, const VgaWiring& wiring = kStandardPc.vga);
 
 }  // namespace machine

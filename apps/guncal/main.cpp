@@ -82,7 +82,7 @@ void PlayBoardCalibration(int16_t middleX, int16_t middleY) {
         {at(300), ScriptAction::kRelease},
         {at(700), ScriptAction::kKey, 0, 0, host::MouseButton::kLeft, 'q', 0x10},
     };
-    pc.AddTimedDevice(&pc.Own<host::ScriptPlayer>(pc, std::move(events)));
+    pc.Own<host::ScriptPlayer>(pc, std::move(events));
 }
 
 int CalibrateBoard() {

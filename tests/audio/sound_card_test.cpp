@@ -91,12 +91,11 @@ TEST_F(AudioPcTest, InterruptTestPassesOnTheCardsLineAndTakesTwoWaits) {
 TEST_F(AudioPcTest, InterruptBeforeTheDspIsAskedFailsTheTest) {
     Build();
     ForeignInterrupt other(*m, 7, m->Now() + 20 * kMillisecond);
-    m->AddTimedDevice(&other);
+    machine::Claim timed = m->AddTimedDevice(&other);
     InterruptSetup before = Interrupts();
     EXPECT_EQ(SoundIrqTest(), 0);
     EXPECT_EQ(soundSettings.irq, 0);
     EXPECT_EQ(Interrupts(), before);
-    m->RemoveTimedDevice(&other);
 }
 
 TEST_F(AudioPcTest, Irq10IsTestedOnVector72AndAcknowledgedAtBothControllers) {

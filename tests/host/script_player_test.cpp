@@ -15,7 +15,6 @@ protected:
         InputScript script = ParseInputScript(text, "s.txt");
         ASSERT_EQ(script.error, "");
         player_ = &pc_.Own<ScriptPlayer>(pc_, std::move(script.events));
-        pc_.AddTimedDevice(player_);
     }
     void At(long long ms) { pc_.AdvanceTo(ms * kMillisecond); }
 

@@ -177,7 +177,7 @@ class MisconfiguredBoardTest : public LightGunBoardTest {
 protected:
     // The board's jumper says IRQ 7; lightgun.cal keeps the default 5.
     MisconfiguredBoardTest()
-        : LightGunBoardTest([](machine::StandardPcConfig& c) { c.lightGunBoard.irq = 7; }) {}
+        : LightGunBoardTest([](machine::StandardPcConfig& c) { c.lightGunBoard.wiring.irq = 7; }) {}
 };
 
 TEST_F(MisconfiguredBoardTest, MeasurementThatNeverEndsGivesUpAndRestoresThePalette) {

@@ -77,8 +77,8 @@ TEST(Keyboard, GetChWaitsWhileTimePassesUntilTheHostTypesAKey) {
     TypesAtRetrace host(*m, 3);
     m->SetHost(&host);
     EXPECT_EQ(m->keyboard().GetCh(), ' ');
-    EXPECT_GE(m->Now(), 3 * Machine::kRetracePeriod);
-    EXPECT_LT(m->Now(), 4 * Machine::kRetracePeriod);
+    EXPECT_GE(m->Now(), 3 * kStandardPc.frame.retracePeriod);
+    EXPECT_LT(m->Now(), 4 * kStandardPc.frame.retracePeriod);
 }
 
 TEST(Keyboard, BiosKeyWaitKeepsTheTimerTickingEvenWhenCalledWithInterruptsOff) {

@@ -15,7 +15,7 @@ class DmaTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m = MakeMachine();
-        dma = std::make_unique<DmaController>(*m);
+        dma = std::make_unique<DmaController>(*m, kStandardPc.dma);
     }
     uint16_t ReadPair(uint16_t port) {
         m->Out(0x0C, 0);

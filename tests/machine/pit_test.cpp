@@ -147,6 +147,23 @@ TEST(Pit, SpeakerSoundsOnlyWithGateAndDataBitsAndSquareWave) {
     EXPECT_EQ(m->pit().SpeakerFrequency(), 0.0);
 }
 
+TEST(Pit, Port61hKeepsItsBitsAndShowsChannel2sOutputAndTheRefreshToggle) {
+    auto m = MakeMachine();
+    m->Out(0x43, 0xB6);  // channel 2, mode 3, counting from tick 1
+    m->Out(0x42, uint8_t(1000));
+    m->Out(0x42, uint8_t(1000 >> 8));
+    m->Out(0x61, 0x01);  // the gate alone lets nothing through to the speaker
+    EXPECT_EQ(m->pit().SpeakerFrequency(), 0.0);
+    AdvanceToTick(*m, 1);
+    EXPECT_EQ(m->In(0x61) & 0x2F, 0x21);  // the output is high in the first half
+    AdvanceToTick(*m, 1 + 600);
+    EXPECT_EQ(m->In(0x61) & 0x2F, 0x01);
+    m->AdvanceTo(15 * kMicrosecond * ((m->Now() / (15 * kMicrosecond)) | 1));
+    EXPECT_EQ(m->In(0x61) & 0x10, 0x10);
+    m->AdvanceTo(m->Now() + 15 * kMicrosecond);
+    EXPECT_EQ(m->In(0x61) & 0x10, 0x00);
+}
+
 TEST(Pit, EachChangeOfTheSpeakerToneReachesTheSoundSinkOnceWithItsTime) {
     struct Heard final : SoundSink {
         void Sample(Nanoseconds, uint8_t, Nanoseconds) override {}

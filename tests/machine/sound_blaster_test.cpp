@@ -31,7 +31,7 @@ class SoundBlasterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m = MakeMachine();
-        dma = std::make_unique<DmaController>(*m);
+        dma = std::make_unique<DmaController>(*m, kStandardPc.dma);
         dsp = std::make_unique<SoundBlasterDsp>(*m, *dma, DspWiring{0x220, 5, 1});
         dsp->SetSink(&out);
         m->Cli();  // interrupts stay pending where the test can see them

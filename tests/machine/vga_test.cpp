@@ -16,6 +16,7 @@ namespace machine::test {
 namespace {
 
 constexpr uint32_t kVideoBase = uint32_t(kVideoSeg) << 4;
+const FrameTiming& kFrame = kStandardPc.frame;
 
 class VgaTest : public ::testing::Test {
 protected:
@@ -45,7 +46,7 @@ protected:
     }
     uint8_t VideoByte(uint32_t offset) { return m->mem().Read8(kVideoBase + (offset & 0xFFFF)); }
     void NextRetrace() {
-        m->AdvanceTo((m->Now() / Machine::kRetracePeriod + 1) * Machine::kRetracePeriod);
+        m->AdvanceTo((m->Now() / kFrame.retracePeriod + 1) * kFrame.retracePeriod);
     }
 
     std::unique_ptr<Machine> m;
@@ -109,7 +110,7 @@ TEST_F(VgaTest, InputStatusShowsRetraceAndDisplayOffWhereTheBeamIs) {
         {413, 799, 0x09}, {414, 0, 0x01},   {448, 799, 0x01},
     };
     for (const Case& c : cases) {
-        m->AdvanceTo(Vga::NextBeamTime(c.line, c.dot, m->Now()));
+        m->AdvanceTo(kFrame.NextBeamTime(c.line, c.dot, m->Now()));
         EXPECT_EQ(m->In(0x3DA) & 0x09, c.status) << c.line << "," << c.dot;
     }
 }
@@ -117,18 +118,18 @@ TEST_F(VgaTest, InputStatusShowsRetraceAndDisplayOffWhereTheBeamIs) {
 TEST_F(VgaTest, BeamPositionAndItsTimeAgree) {
     const BeamPosition positions[] = {{0, 0}, {0, 1}, {1, 0}, {100, 320}, {411, 799},
                                       {412, 0}, {448, 799}};
-    for (Nanoseconds from : {Nanoseconds(0), Nanoseconds(5'000'000), 3 * Machine::kRetracePeriod}) {
+    for (Nanoseconds from : {Nanoseconds(0), Nanoseconds(5'000'000), 3 * kFrame.retracePeriod}) {
         for (const BeamPosition& p : positions) {
-            Nanoseconds at = Vga::NextBeamTime(p.line, p.dot, from);
+            Nanoseconds at = kFrame.NextBeamTime(p.line, p.dot, from);
             EXPECT_GE(at, from);
-            EXPECT_LT(at, from + Machine::kRetracePeriod);
-            EXPECT_EQ(Vga::BeamAt(at), p) << p.line << "," << p.dot;
+            EXPECT_LT(at, from + kFrame.retracePeriod);
+            EXPECT_EQ(kFrame.BeamAt(at), p) << p.line << "," << p.dot;
         }
     }
     // A retrace starts at each of the frame timer's retrace times.
-    EXPECT_EQ(Vga::BeamAt(7 * Machine::kRetracePeriod), (BeamPosition{412, 0}));
+    EXPECT_EQ(kFrame.BeamAt(7 * kFrame.retracePeriod), (BeamPosition{412, 0}));
     // 25.175 MHz: line 1 begins 800 dots (31.78 us) after line 0.
-    EXPECT_NEAR(double(Vga::NextBeamTime(1, 0, 0) - Vga::NextBeamTime(0, 0, 0)), 31778, 2);
+    EXPECT_NEAR(double(kFrame.NextBeamTime(1, 0, 0) - kFrame.NextBeamTime(0, 0, 0)), 31778, 2);
 }
 
 TEST_F(VgaTest, PollingTheRetraceBitSeesSeventyRetracesASecondOfTwoLinesEach) {
@@ -169,10 +170,10 @@ TEST_F(VgaTest, TimingRegistersOfThe256ColourModeDescribeTheBeamTiming) {
     EXPECT_EQ(CrtcRead(0x0C), 0x00);
     EXPECT_EQ(CrtcRead(0x13), 0x28);
 
-    EXPECT_EQ(vt, Vga::kLinesPerFrame);
-    EXPECT_EQ(hTotal * dotsPerChar, Vga::kDotsPerLine);
-    EXPECT_EQ(vrs, Vga::kRetraceStartLine);
-    EXPECT_EQ(vrs + width, Vga::kRetraceEndLine);
+    EXPECT_EQ(vt, kFrame.linesPerFrame);
+    EXPECT_EQ(hTotal * dotsPerChar, kFrame.dotsPerLine);
+    EXPECT_EQ(vrs, kFrame.retraceStartLine);
+    EXPECT_EQ(vrs + width, kFrame.retraceEndLine);
     EXPECT_EQ(vt - (vrs + width), 35);  // tl
     EXPECT_EQ(vt - width, 447);         // bl
 }
@@ -352,7 +353,7 @@ TEST_F(VgaTest, StripAtStartWithOffsetZeroMakesOneFrameOfTheStripOnEveryLine) {
     auto waitRetrace = [&](bool active) {
         while (((m->In(0x3DA) & 0x08) != 0) != active) m->AdvanceTo(m->Now() + kMicrosecond);
     };
-    m->AdvanceTo(Vga::NextBeamTime(100, 0, 0));
+    m->AdvanceTo(kFrame.NextBeamTime(100, 0, 0));
     m->OutW(0x3D4, 0x3F0C);
     waitRetrace(true);
     m->OutW(0x3D4, 0x0013);

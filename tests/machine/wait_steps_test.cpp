@@ -75,10 +75,10 @@ TEST(WaitSteps, RetraceWaitEndsAtTheRetraceStartAndEnd) {
     Machine& m = FastPc();
     int reads = 0;
     while (!(m.In(0x3DA) & 0x08)) ++reads;
-    Nanoseconds start = m.Now() - m.Now() % Machine::kRetracePeriod;
+    Nanoseconds start = m.Now() - m.Now() % kStandardPc.frame.retracePeriod;
     EXPECT_LE(m.Now() - start, 2 * kMicrosecond);
     while (m.In(0x3DA) & 0x08) ++reads;
-    Nanoseconds end = Vga::NextBeamTime(Vga::kRetraceEndLine, 0, start);
+    Nanoseconds end = kStandardPc.frame.NextBeamTime(kStandardPc.frame.retraceEndLine, 0, start);
     EXPECT_GE(m.Now(), end);
     EXPECT_LE(m.Now() - end, 2 * kMicrosecond);
     EXPECT_LT(reads, 40);

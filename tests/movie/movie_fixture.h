@@ -23,10 +23,10 @@ namespace movie_test {
 class RecordingDac final : public machine::PortDevice {
 public:
     static constexpr machine::Nanoseconds kBlank = 1400 * machine::kMicrosecond;
-    explicit RecordingDac(machine::Machine& m) : m_(m) {
-        m.ClaimPorts(0x3C6, 0x3C9, this);
-        m.ClaimPorts(0x3DA, 0x3DA, this);
-    }
+    explicit RecordingDac(machine::Machine& m)
+        : m_(m),
+          dacPorts_(m.ClaimPorts({0x3C6, 0x3C9}, this)),
+          statusPort_(m.ClaimPorts({0x3DA, 0x3DA}, this)) {}
     uint8_t Read(uint16_t port) override {
         if (port != 0x3DA) return 0xFF;
         return InRetrace() ? 0x08 : 0x00;
@@ -47,7 +47,7 @@ public:
             }
         }
     }
-    bool InRetrace() const { return m_.Now() % machine::Machine::kRetracePeriod < kBlank; }
+    bool InRetrace() const { return m_.Now() % machine::kStandardPc.frame.retracePeriod < kBlank; }
 
     uint8_t colours[768] = {};
     int loads = 0;
@@ -57,6 +57,8 @@ public:
 
 private:
     machine::Machine& m_;
+    machine::Claim dacPorts_;
+    machine::Claim statusPort_;
     uint8_t index_ = 0;
     int component_ = 0;
 };

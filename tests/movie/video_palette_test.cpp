@@ -42,7 +42,8 @@ TEST_F(MovieTest, LoadDacOfNoEntriesReturnsWithoutWaiting) {
 TEST_F(MovieTest, LoadDacWritesEveryEntryInOneRetraceWithInterruptsOff) {
     uint8_t colours[768];
     for (int i = 0; i < 768; ++i) colours[i] = uint8_t(i % 63);
-    m_.AdvanceTo(machine::Machine::kRetracePeriod + 100 * machine::kMicrosecond);  // mid-retrace
+    // Mid-retrace.
+    m_.AdvanceTo(machine::kStandardPc.frame.retracePeriod + 100 * machine::kMicrosecond);
     LoadDac(colours, 0, 256);
     EXPECT_EQ(dac_.loads, 1);
     EXPECT_EQ(Bytes(dac_.colours, dac_.colours + 768), Bytes(colours, colours + 768));
@@ -50,7 +51,7 @@ TEST_F(MovieTest, LoadDacWritesEveryEntryInOneRetraceWithInterruptsOff) {
     EXPECT_EQ(dac_.writesWithInterrupts, 0);
     EXPECT_TRUE(m_.InterruptFlag());
     // It waited for the start of the next retrace rather than finish the one under way.
-    EXPECT_GT(m_.Now(), 2 * machine::Machine::kRetracePeriod);
+    EXPECT_GT(m_.Now(), 2 * machine::kStandardPc.frame.retracePeriod);
 }
 
 TEST_F(MovieTest, PartialPaletteDuringPlaybackChangesOnlyItsEntries) {
