@@ -51,6 +51,12 @@ Machine::Machine(const MachineSettings& settings)
       hostStart_(std::chrono::steady_clock::now()),
       sound_(settings.sound) {
     gCurrent = this;
+    // Room for a standard PC's devices and handlers from the start: a fuzz target makes a
+    // machine for every input, and each regrowth is one more allocation.
+    timed_.reserve(16);
+    portSlots_.reserve(16);
+    owned_.reserve(16);
+    handlers_.reserve(32);
     pic_ = std::make_unique<Pic>();
     pit_ = std::make_unique<Pit>(*this);
     ClaimPorts(0x20, 0x21, pic_.get());
