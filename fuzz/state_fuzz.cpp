@@ -52,8 +52,13 @@ void PlayAPassAndLoad(int16_t scrambled) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// The scenes are the same for every input, and nothing a load does writes them.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::WriteGameFile("game.scn", kScenes);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteGameFile(kStateFileName, fuzz::SplitInput(data, size, 1)[0]);
     for (int16_t scrambled : {0, 1}) {
         fuzz::ProgramRun run;

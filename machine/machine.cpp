@@ -59,6 +59,12 @@ Machine::Machine(const MachineSettings& settings)
       frameTiming_(kStandardPc.frame),
       sound_(settings.sound) {
     gCurrent = this;
+    // Room for a standard PC's devices and handlers from the start: a fuzz target makes a
+    // machine for every input, and each regrowth is one more allocation.
+    timed_.reserve(16);
+    portSlots_.reserve(16);
+    owned_.reserve(16);
+    handlers_.reserve(32);
     pic_ = std::make_unique<Pic>(*this, kStandardPc.pic);
     pit_ = std::make_unique<Pit>(*this, kStandardPc.pit);
     systemControl_ = std::make_unique<SystemControlPort>(*this, kStandardPc.systemControl);

@@ -114,11 +114,13 @@ VgaFrame Vga::ComposeNow() const {
 }
 
 const VgaFrame& Vga::LastFrame() const {
+    if (!lastFrame_) lastFrame_ = std::make_unique<VgaFrame>();
     if (!lastPixelsComposed_) {
-        Compose(lastFrame_, lastScan_);
+        lastFrame_->dac = lastDac_;
+        Compose(*lastFrame_, lastScan_);
         lastPixelsComposed_ = true;
     }
-    return lastFrame_;
+    return *lastFrame_;
 }
 
 uint8_t Vga::ShownPixel(int x, int y) const {
@@ -130,7 +132,7 @@ uint8_t Vga::ShownPixel(int x, int y) const {
 
 void Vga::OnRetrace() {
     lastScan_ = ScanFrom(latchedStart_);
-    lastFrame_.dac = dac_;
+    lastDac_ = dac_;
     lastPixelsComposed_ = false;
     // The CRTC takes a new start address at the retrace; the next frame begins there.
     latchedStart_ = StartAddress();

@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "machine/claim.h"
@@ -130,7 +131,10 @@ private:
     Nanoseconds retraceEnd_;
     // The frame that ended at the last retrace: its DAC at once, its pixels when asked for.
     Scan lastScan_{};
-    mutable VgaFrame lastFrame_;
+    std::array<uint8_t, 256 * 3> lastDac_{};
+    // Made when first asked for: a machine nobody watches (a fuzz target's, one an input)
+    // never holds a picture.
+    mutable std::unique_ptr<VgaFrame> lastFrame_;
     mutable bool lastPixelsComposed_ = true;
     std::vector<Claim> claims_;
 };
