@@ -11,10 +11,15 @@ extern "C" {
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "tools/file_bytes.h"
 
 namespace {
+
+// The highest rate recordings are made at. The resampler's set-up grows with the rate (a
+// header's 700 MHz held it for 12 s), so a sound above it is refused.
+constexpr int kHighestSourceRate = 192000;
 
 uint32_t CardRate(uint32_t wanted, int sourceRate) {
     if (wanted != 0) return wanted;
@@ -28,6 +33,11 @@ uint32_t CardRate(uint32_t wanted, int sourceRate) {
 SoundFileReader::SoundFileReader(const std::string& path, uint32_t rate)
     : decoder_(path, MediaKind::kSound), rate_(CardRate(rate, decoder_.codec()->sample_rate)) {
     const AVCodecContext* codec = decoder_.codec();
+    if (codec->sample_rate > kHighestSourceRate)
+        throw std::runtime_error(ShownName(path, false) + ": its sound's rate of " +
+                                 std::to_string(codec->sample_rate) +
+                                 " Hz cannot be converted (at most " +
+                                 std::to_string(kHighestSourceRate) + " Hz)");
     AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
     AVChannelLayout source;
     if (codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,11 @@ TEST(AssetTool, WhatDoesNotFitIsRefusedWithStatusOne) {
     for (int i = 0; i < 51; ++i) fiftyOne += " f.png";
     WriteFileBytes(dir.File("long.8b"), Bytes(70000, 0x80));
     ASSERT_EQ(AssetTool(dir, "show-sound long.8b long.wav").status, 0);
+    // The same sound with a header that claims 707,395,832 samples a second.
+    Bytes fast = ReadFileBytes(dir.File("long.wav"));
+    const uint8_t kRate[] = {0xF8, 0x00, 0x2A, 0x2A};
+    std::copy(std::begin(kRate), std::end(kRate), fast.begin() + 24);
+    WriteFileBytes(dir.File("fast.wav"), fast);
     const struct {
         std::string args, message;
         int status = 1;
@@ -83,6 +89,7 @@ TEST(AssetTool, WhatDoesNotFitIsRefusedWithStatusOne) {
         {"ani out.ani" + fiftyOne, "51 frames; an animation holds at most 50"},
         {"ani out.ani rgb.png", "rgb.png: needs an indexed"},
         {"sound out.8b long.wav", "the game reads at most 65535"},
+        {"sound out.8b fast.wav", "fast.wav: its sound's rate of 707395832 Hz cannot be"},
         {"ani out.ani f.png --palette 200,100", "the palette range must lie within"},
         {"ani out.ani f.png --transparent x", "--transparent x: a number from 0 to 255", 2},
         {"flip x", "unknown command flip", 2},
