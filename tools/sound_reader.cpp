@@ -13,8 +13,6 @@ extern "C" {
 #include <stdexcept>
 #include <string>
 
-#include "tools/file_bytes.h"
-
 namespace {
 
 // The highest rate recordings are made at. The resampler's set-up grows with the rate (a
