@@ -15,8 +15,10 @@ extern "C" {
 
 namespace {
 
-// The highest rate recordings are made at. The resampler's set-up grows with the rate (a
-// header's 700 MHz held it for 12 s), so a sound above it is refused.
+// The rates recordings are made at. The resampler's set-up grows with the rate (a header's
+// 700 MHz held it for 12 s), and its output with the card's rate over the source's (a
+// 1 Hz header made 11,000 samples of each one), so a sound outside them is refused.
+constexpr int kLowestSourceRate = 1000;
 constexpr int kHighestSourceRate = 192000;
 
 uint32_t CardRate(uint32_t wanted, int sourceRate) {
@@ -31,11 +33,11 @@ uint32_t CardRate(uint32_t wanted, int sourceRate) {
 SoundFileReader::SoundFileReader(const std::string& path, uint32_t rate)
     : decoder_(path, MediaKind::kSound), rate_(CardRate(rate, decoder_.codec()->sample_rate)) {
     const AVCodecContext* codec = decoder_.codec();
-    if (codec->sample_rate > kHighestSourceRate)
+    if (codec->sample_rate < kLowestSourceRate || codec->sample_rate > kHighestSourceRate)
         throw std::runtime_error(ShownName(path, false) + ": its sound's rate of " +
                                  std::to_string(codec->sample_rate) +
-                                 " Hz cannot be converted (at most " +
-                                 std::to_string(kHighestSourceRate) + " Hz)");
+                                 " Hz cannot be converted (" + std::to_string(kLowestSourceRate) +
+                                 " to " + std::to_string(kHighestSourceRate) + " Hz)");
     AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
     AVChannelLayout source;
     if (codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)

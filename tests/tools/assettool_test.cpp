@@ -81,6 +81,11 @@ TEST(AssetTool, WhatDoesNotFitIsRefusedWithStatusOne) {
     const uint8_t kRate[] = {0xF8, 0x00, 0x2A, 0x2A};
     std::copy(std::begin(kRate), std::end(kRate), fast.begin() + 24);
     WriteFileBytes(dir.File("fast.wav"), fast);
+    // And one that claims a sample a second: each would become 11,000.
+    Bytes slow = fast;
+    const uint8_t kOneHz[] = {1, 0, 0, 0};
+    std::copy(std::begin(kOneHz), std::end(kOneHz), slow.begin() + 24);
+    WriteFileBytes(dir.File("slow.wav"), slow);
     const struct {
         std::string args, message;
         int status = 1;
@@ -90,6 +95,8 @@ TEST(AssetTool, WhatDoesNotFitIsRefusedWithStatusOne) {
         {"ani out.ani rgb.png", "rgb.png: needs an indexed"},
         {"sound out.8b long.wav", "the game reads at most 65535"},
         {"sound out.8b fast.wav", "fast.wav: its sound's rate of 707395832 Hz cannot be"},
+        {"sound out.8b slow.wav", "slow.wav: its sound's rate of 1 Hz cannot be converted (1000 "
+                                  "to 192000 Hz)"},
         {"ani out.ani f.png --palette 200,100", "the palette range must lie within"},
         {"ani out.ani f.png --transparent x", "--transparent x: a number from 0 to 255", 2},
         {"flip x", "unknown command flip", 2},
