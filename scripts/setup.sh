@@ -5,7 +5,7 @@
 DUSK_PACKAGES=(build-essential cmake pkg-config libgtest-dev libgmock-dev
                libbenchmark-dev libpng-dev libsdl2-dev libimagequant-dev xvfb xauth
                libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
-               xdotool ffmpeg)
+               xdotool ffmpeg graphviz)
 
 dusk_install_missing() {
     local missing=()
