@@ -1,6 +1,10 @@
 #include "tools/sound_wait_check.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <stdexcept>
 
 #include "movie/movie_player.h"
 #include "movie/player_state.h"
@@ -35,6 +39,41 @@ std::string FirstWait(const RenderRequest& request, const std::string& where, ui
     return found;
 }
 
+// The player keeps its state for the whole program, as the game's does (the sound card is
+// set up by the first film only), so each film plays in a process of its own. A text that
+// begins with '!' is the player's refusal.
+std::string FirstWaitApart(const RenderRequest& request, const std::string& where,
+                           uint32_t freeKb) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe for the player's run");
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child < 0) throw std::runtime_error("no process for the player's run");
+    if (child == 0) {
+        close(pipeEnds[0]);
+        std::string said;
+        try {
+            said = FirstWait(request, where, freeKb);
+        } catch (const std::exception& e) {
+            said = std::string("!") + e.what();
+        }
+        ssize_t ignored = write(pipeEnds[1], said.data(), said.size());
+        (void)ignored;
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string said;
+    char block[512];
+    for (ssize_t got; (got = read(pipeEnds[0], block, sizeof block)) > 0;) said.append(block, size_t(got));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(where + ": the player's run failed");
+    if (!said.empty() && said[0] == '!') throw std::runtime_error(said.substr(1));
+    return said;
+}
+
 }  // namespace
 
 std::vector<std::string> FindSoundWaits(const std::string& path, uint32_t freeKb) {
@@ -45,7 +84,7 @@ std::vector<std::string> FindSoundWaits(const std::string& path, uint32_t freeKb
     request.file = path;
     request.freeConventionalKb = freeKb;
     if (!IsLibrary(file)) {
-        std::string wait = FirstWait(request, shown, freeKb);
+        std::string wait = FirstWaitApart(request, shown, freeKb);
         if (!wait.empty()) waits.push_back(wait);
         return waits;
     }
@@ -54,7 +93,7 @@ std::vector<std::string> FindSoundWaits(const std::string& path, uint32_t freeKb
         if (name.size() > 3 && name.compare(name.size() - 3, 3, ".mm") == 0)
             name.resize(name.size() - 3);
         request.scene = name;
-        std::string wait = FirstWait(request, shown + " (" + entry.name + ")", freeKb);
+        std::string wait = FirstWaitApart(request, shown + " (" + entry.name + ")", freeKb);
         if (!wait.empty()) waits.push_back(wait);
     }
     return waits;
