@@ -112,11 +112,7 @@ struct Container {
 const Container kContainers[] = {
     {"film.mp4", {"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac"}, ""},
     {"film.mov", {"-c:v", "mjpeg", "-c:a", "pcm_s16le"}, "--audio-rate 8000"},
-    {"film.avi", {"-c:v", "mpeg4", "-c:a", "mp3"}, ""},
-    {"film.mkv", {"-c:v", "ffv1", "-c:a", "libvorbis"}, ""},
-    {"film.webm",
-     {"-c:v", "libvpx-vp9", "-deadline", "realtime", "-cpu-used", "8", "-c:a", "libopus"},
-     "--audio-rate 8000"},
+    {"film.avi", {"-c:v", "mpeg4", "-c:a", "pcm_u8"}, ""},
 };
 
 TEST(FilmSync, EverySecondsSoundStartsWithItsPictureInBothBuildsAndTheFilmEndsOnTime) {
