@@ -386,8 +386,8 @@ TEST_F(MmtoolTest, CheckPlaysTheFilmAndNamesTheFrameThatWouldWaitForSound) {
     } kCases[] = {
         {P("whole.mm"), 0, "whole.mm: plays in the games"},
         {"--mem 250 " + P("whole.mm"), 0, "whole.mm: plays in the games"},
-        {P("gap.mm"), 1, "gap.mm: at 600 KB free, frame 41 (2667 ms)"},
-        {"--mem 250 " + P("gap.mm"), 1, "gap.mm: at 250 KB free, frame 41 (2667 ms)"},
+        {P("gap.mm"), 1, "gap.mm: in game1 at 600 KB free, frame 41 (2667 ms)"},
+        {"--mem 250 " + P("gap.mm"), 1, "gap.mm: in game1b at 250 KB free, frame 41 (2667 ms)"},
         {P("big.mm"), 1, "a frame of 519 bytes, more than the 518 the ring holds after its end"},
         {"--mem 700 " + P("whole.mm"), 2, "--mem"},
     };
