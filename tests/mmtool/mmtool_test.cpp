@@ -246,6 +246,27 @@ TEST_F(MmtoolTest, SoundGoesOutAheadOfItsFramesAndEndsWithTheFilm) {
     EXPECT_EQ(total, 10666u);
 }
 
+TEST_F(MmtoolTest, AFrameLongerThanTheRingsSlackInTheChosenLayoutTakesOneThatFits) {
+    // Noise that changes every pixel: the masks layout needs more than a raw frame for it.
+    fs::create_directories(dir_.path() / "noise");
+    uint32_t seed = 1;
+    for (int f = 0; f < 3; ++f) {
+        std::vector<uint8_t> pixels(kWidth * kHeight);
+        for (uint8_t& p : pixels) {
+            seed = seed * 1103515245 + 12345;
+            p = uint8_t(128 + (seed >> 16) % 128);
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "noise/%05d.png", f + 1);
+        WriteIndexedPng(P(name), pixels, TestPalette());
+    }
+    ASSERT_EQ(Mmtool("encode -q --layout masks --palette full -o " + P("n.mm") + " " + P("noise")).status, 0);
+    ToolRun info = Mmtool("info " + P("n.mm"));
+    ASSERT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("types 2 48"), std::string::npos) << info.out;
+    EXPECT_EQ(Mmtool("check " + P("n.mm")).status, 0);
+}
+
 TEST_F(MmtoolTest, EveryCommandHasHelp) {
     for (const char* command : {"", "encode ", "lib ", "info ", "render ", "play "}) {
         ToolRun help = Mmtool(std::string(command) + "--help");
