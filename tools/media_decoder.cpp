@@ -114,6 +114,8 @@ double MediaDecoder::SecondsOf(const AVFrame* frame) const {
     return double(at) * av_q2d(stream_->time_base);
 }
 
+double MediaDecoder::TimeUnit() const { return av_q2d(stream_->time_base); }
+
 double MediaDecoder::FrameSeconds() const {
     AVRational rate = stream_->avg_frame_rate.num ? stream_->avg_frame_rate : stream_->r_frame_rate;
     return rate.num ? 1.0 / av_q2d(rate) : 0;

@@ -113,6 +113,11 @@ const Container kContainers[] = {
     {"film.mp4", {"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac"}, ""},
     {"film.mov", {"-c:v", "mjpeg", "-c:a", "pcm_s16le"}, "--audio-rate 8000"},
     {"film.avi", {"-c:v", "mpeg4", "-c:a", "pcm_u8"}, ""},
+    {"film.mkv", {"-c:v", "ffv1", "-c:a", "libvorbis"}, ""},
+    {"film.webm",
+     {"-c:v", "libvpx-vp9", "-deadline", "realtime", "-cpu-used", "8", "-c:a", "libopus"},
+     "--audio-rate 8000"},
+    {"film.ogg", {"-c:v", "libtheora", "-c:a", "flac"}, ""},
 };
 
 TEST(FilmSync, EverySecondsSoundStartsWithItsPictureInBothBuildsAndTheFilmEndsOnTime) {
@@ -147,7 +152,10 @@ TEST(FilmSync, EverySecondsSoundStartsWithItsPictureInBothBuildsAndTheFilmEndsOn
                                                    {"--record", frames, "--audio-out", wav});
             ASSERT_EQ(run.status, 0) << run.out << run.err;
             Played played = Analyse(frames, wav);
-            ASSERT_EQ(played.frameMs.size(), size_t(15 * kSeconds));
+            std::string missing;
+            for (int n = 0; n < 15 * kSeconds; ++n)
+                if (!played.frameMs.count(n)) missing += " " + std::to_string(n);
+            ASSERT_EQ(missing, "") << "frames never shown";
             const double start = played.frameMs.at(0);
             double worstFrame = 0, worstTone = 0;
             for (const auto& [number, ms] : played.frameMs)
