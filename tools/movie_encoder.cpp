@@ -38,8 +38,9 @@ uint64_t SoundStart(size_t frame, uint32_t soundRate, uint32_t rate) {
 // (which either build starts only with its bytes queued), with room for a slow decode.
 constexpr uint64_t kSoundLeadSamples = 3 * 1024;
 
-// Threads that encode frames, and frames held beyond them for the sound ahead of them.
-size_t EncodingThreads() { return std::max(1u, std::min(8u, std::thread::hardware_concurrency())); }
+// Frames encoded at once; beyond them more may be held, encoded, for the sound that goes
+// out ahead of them.
+size_t EncodingThreads() { return std::max(1u, std::min(4u, std::thread::hardware_concurrency())); }
 
 // The frame in `layout`, or, when that is longer than the ring's slack (where the player
 // could not draw it whole), in the smallest layout that fits.
@@ -139,6 +140,7 @@ void MovieEncoder::AddSoundUntil(uint64_t until) {
 
 void MovieEncoder::AddFrame(const Bytes& pixels) {
     if (frames_ == kMostFrames) throw std::invalid_argument("more than 65535 frames");
+    if (held_.size() >= EncodingThreads()) held_[held_.size() - EncodingThreads()].wait();
     held_.push_back(std::async(std::launch::async, EncodeWithinSlack, layout_, pixels,
                                frames_ ? previous_ : Bytes{}, width_, height_, frames_ + 1));
     previous_ = pixels;
