@@ -195,7 +195,7 @@ const OptionRow kOptionTable[] = {
     {"--scale", "N", "window pixels per picture pixel (default: the largest that fits)",
      SetScale},
     {"--aspect", "4:3|1:1", "shape of the picture's pixels (default 4:3)", SetAspect},
-    {"--fullscreen", nullptr, "start in full screen (Alt+Enter switches)",
+    {"--fullscreen", nullptr, "start in full screen (F11 and Alt+Enter switch)",
      [](HostOptions& o, const char* v) { return SetFlag(o.fullscreen, v); }},
     {"--border", "N", "a white frame of N window pixels around the picture", SetBorder},
     {"--volume", "0..100", "sound volume in per cent (default 100)", SetVolume},
