@@ -46,6 +46,7 @@ PlayerControls::PlayerControls(machine::Machine& machine, const InputMap& map,
     : machine_(machine),
       map_(map),
       menuIcon_(menuIcon),
+      pointer_(PicturePoint{machine.input().x, machine.input().y}),
       retrace_(machine.AddRetraceListener([this] { ApplyHeldReleases(); })) {}
 
 void PlayerControls::Press(std::string_view input, bool shifted, bool repeat) {
@@ -67,6 +68,20 @@ void PlayerControls::Release(std::string_view input) {
     if (pressed == pressedBy_.end()) return;
     for (Control control : pressed->second) ReleaseControl(control);
     pressedBy_.erase(pressed);
+}
+
+void PlayerControls::PointerAt(std::optional<PicturePoint> point) {
+    pointer_ = point;
+    if (!down_[size_t(Control::kMenu)]) ApplyPointer();
+}
+
+void PlayerControls::ApplyPointer() {
+    machine::HostInput& in = machine_.input();
+    in.onScreen = pointer_.has_value();
+    if (pointer_) {
+        in.x = pointer_->x;
+        in.y = pointer_->y;
+    }
 }
 
 void PlayerControls::PressControl(Control control, bool repeat) {
@@ -116,6 +131,7 @@ void PlayerControls::SetButton(Control control, bool down) {
         case Control::kFire:
         case Control::kMenu:
             in.left = is(Control::kFire) || is(Control::kMenu);
+            if (control == Control::kMenu && !down) ApplyPointer();
             break;
         case Control::kReload:
             in.right = down;

@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,16 +40,21 @@ public:
     // system repeats while held comes again with `repeat`.
     void Press(std::string_view input, bool shifted = false, bool repeat = false);
     void Release(std::string_view input);
+    // The pointer over the picture, or off it. While a shot at the menu's icon is down the
+    // aim stays on the icon, and comes back to the pointer as the shot ends.
+    void PointerAt(std::optional<PicturePoint> point);
 
 private:
     void PressControl(Control control, bool repeat);
     void ReleaseControl(Control control);
     void SetButton(Control control, bool down);
     void ApplyHeldReleases();
+    void ApplyPointer();
 
     machine::Machine& machine_;
     InputMap map_;
     PicturePoint menuIcon_;
+    std::optional<PicturePoint> pointer_;  // where the player's pointer is
     HostControls* host_ = nullptr;
     bool paused_ = false;
     // What each input that is down pressed, so that its release lets go of the same

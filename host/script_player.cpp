@@ -19,9 +19,7 @@ void ScriptPlayer::Apply(const ScriptEvent& event) {
     bool down = event.action == ScriptAction::kPress;
     switch (event.action) {
         case ScriptAction::kMove:
-            input.x = event.x;
-            input.y = event.y;
-            input.onScreen = true;
+            controls_.PointerAt(PicturePoint{event.x, event.y});
             break;
         case ScriptAction::kPress:
         case ScriptAction::kRelease:
@@ -34,7 +32,7 @@ void ScriptPlayer::Apply(const ScriptEvent& event) {
             controls_.Release(event.key);
             break;
         case ScriptAction::kOffscreen:
-            input.onScreen = false;
+            controls_.PointerAt(std::nullopt);
             break;
         case ScriptAction::kQuit:
             machine_.RequestQuit();

@@ -112,7 +112,7 @@ void SdlHost::Handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
-                input.onScreen = false;
+                controls_->PointerAt(std::nullopt);
                 window_->PointerLeft();
             } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -145,14 +145,8 @@ void SdlHost::Handle(const SDL_Event& event) {
 }
 
 void SdlHost::PointerAt(int x, int y) {
-    machine::HostInput& input = machine_->input();
     window_->PointerAt(x, y);
-    std::optional<PicturePoint> point = window_->PictureAt(x, y);
-    input.onScreen = point.has_value();
-    if (point) {
-        input.x = point->x;
-        input.y = point->y;
-    }
+    controls_->PointerAt(window_->PictureAt(x, y));
 }
 
 void SdlHost::HandleKey(const SDL_KeyboardEvent& key) {
