@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/text_file.h"
+
 namespace host {
 
 namespace {
@@ -81,13 +83,6 @@ bool IsKey(std::string_view name) {
     return IsNumbered(name, "f", 1, 12) || IsNumbered(name, "kp-", 0, 9);
 }
 
-std::string_view Trim(std::string_view text) {
-    const char* blanks = " \t";
-    size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 }  // namespace
 
 const std::array<ControlInfo, kControlCount>& Controls() { return kControls; }
@@ -135,11 +130,11 @@ std::vector<Control> InputMap::ControlsOf(std::string_view input) const {
 
 std::string ParseInputList(std::string_view text, std::vector<std::string>* inputs) {
     inputs->clear();
-    text = Trim(text);
+    text = TrimBlanks(text);
     if (text.empty()) return "";
     while (true) {
         size_t comma = text.find(',');
-        std::string_view name = Trim(text.substr(0, comma));
+        std::string_view name = TrimBlanks(text.substr(0, comma));
         if (!IsHostInput(name))
             return "unknown input '" + std::string(name) +
                    "' (a key such as a, f1, space or ctrl+up; mouse-left, mouse-middle, "

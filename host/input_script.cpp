@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cerrno>
-#include <cstdio>
 
 #include "host/decimal.h"
 #include "host/input_map.h"
 #include "host/key_names.h"
+#include "host/text_file.h"
 
 namespace host {
 
@@ -198,19 +197,9 @@ InputScript ParseInputScript(std::string_view text, const std::string& fileName)
 
 InputScript LoadInputScript(const std::string& path) {
     std::string text;
-    int readError = 0;
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        char chunk[4096];
-        size_t got;
-        while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
-        if (std::ferror(file)) readError = errno;
-        std::fclose(file);
-    } else {
-        readError = errno;
-    }
-    if (readError) {
+    if (int error = ReadWholeFile(path, &text)) {
         InputScript script;
-        script.error = path + ": cannot read the input script: " + std::strerror(readError);
+        script.error = path + ": cannot read the input script: " + std::strerror(error);
         return script;
     }
     return ParseInputScript(text, path);

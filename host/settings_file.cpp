@@ -8,18 +8,13 @@
 #include <optional>
 #include <vector>
 
+#include "host/text_file.h"
+
 namespace host {
 
 namespace {
 
 constexpr std::string_view kBindPrefix = "bind.";
-
-std::string_view Trim(std::string_view text) {
-    const char* blanks = " \t\r\f\v";
-    size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 std::string YesNo(bool flag) { return flag ? "yes" : "no"; }
 
@@ -114,12 +109,12 @@ Settings ParseSettings(std::string_view text, const std::string& fileName) {
     while (!text.empty()) {
         ++lineNumber;
         size_t end = text.find('\n');
-        std::string_view line = Trim(text.substr(0, end));
+        std::string_view line = TrimBlanks(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (line.empty() || line[0] == '#') continue;
         std::string error;
         size_t equals = line.find('=');
-        std::string_view key = Trim(line.substr(0, equals));
+        std::string_view key = TrimBlanks(line.substr(0, equals));
         if (equals == std::string_view::npos || key.empty()) {
             error = "expected key = value";
         } else if (auto seen = firstLine.find(key); seen != firstLine.end() && !Repeatable(key)) {
@@ -127,7 +122,7 @@ Settings ParseSettings(std::string_view text, const std::string& fileName) {
                     std::to_string(seen->second) + ")";
         } else {
             firstLine.emplace(std::string(key), lineNumber);
-            error = ApplyLine(key, Trim(line.substr(equals + 1)), settings.options);
+            error = ApplyLine(key, TrimBlanks(line.substr(equals + 1)), settings.options);
         }
         if (!error.empty()) {
             settings.options = HostOptions();
@@ -141,21 +136,10 @@ Settings ParseSettings(std::string_view text, const std::string& fileName) {
 Settings LoadSettings(const std::string& path) {
     Settings settings;
     if (path.empty()) return settings;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        if (errno != ENOENT)
-            settings.error = path + ": cannot read the settings file: " + std::strerror(errno);
-        return settings;
-    }
     std::string text;
-    char chunk[4096];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
-    // A directory opens but does not read.
-    int readError = std::ferror(file) ? errno : 0;
-    std::fclose(file);
-    if (readError) {
-        settings.error = path + ": cannot read the settings file: " + std::strerror(readError);
+    if (int error = ReadWholeFile(path, &text)) {
+        if (error != ENOENT)
+            settings.error = path + ": cannot read the settings file: " + std::strerror(error);
         return settings;
     }
     return ParseSettings(text, path);
