@@ -36,8 +36,8 @@ uint32_t FittingScale(const HostOptions& options, const std::string& program) {
     Size room = UsableDisplay();
     uint32_t largest = LargestScale(room, options.aspect, options.border);
     if (!options.scale) return largest;
-    if (options.fullscreen || options.scale <= largest) return options.scale;
-    std::fprintf(stderr, "%s: --scale %u does not fit the desktop (%dx%d): scale %u\n",
+    if (options.scale <= largest) return options.scale;
+    std::fprintf(stderr, "%s: scale %u does not fit the desktop (%dx%d): taking scale %u\n",
                  program.c_str(), options.scale, room.width, room.height, largest);
     return largest;
 }

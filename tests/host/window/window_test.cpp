@@ -269,7 +269,8 @@ TEST_F(GameWindow, ScaleTooLargeForTheDesktopGivesWayToTheLargestThatFits) {
     EXPECT_EQ(game.Wait(10), 0) << out_.Read("err");
     EXPECT_EQ(width, 1280);  // 4 x 320 on the display of 1280 x 1024
     EXPECT_EQ(height, 960);
-    EXPECT_EQ(out_.Read("err"), "game1: --scale 16 does not fit the desktop (1280x1024): scale 4\n");
+    EXPECT_EQ(out_.Read("err"),
+              "game1: scale 16 does not fit the desktop (1280x1024): taking scale 4\n");
 }
 
 TEST(GameWindowRefused, DisplayThatCannotBeOpenedEndsWithStatusTwoAndSaysSo) {
