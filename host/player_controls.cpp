@@ -51,12 +51,16 @@ PlayerControls::PlayerControls(machine::Machine& machine, const InputMap& map,
 
 void PlayerControls::Press(std::string_view input, bool shifted, bool repeat) {
     std::string_view key = BaseInput(input);
-    auto pressed = pressedBy_.find(key);
-    repeat = repeat || pressed != pressedBy_.end();
-    std::vector<Control> controls =
-        repeat && pressed != pressedBy_.end() ? pressed->second : map_.ControlsOf(input);
-    if (controls.empty() && !repeat) controls = map_.ControlsOf(key);
-    if (!repeat) pressedBy_.emplace(std::string(key), controls);
+    std::vector<Control> controls;
+    if (auto pressed = pressedBy_.find(key); pressed != pressedBy_.end()) {
+        // Held already: the system's repeat of the same press.
+        controls = pressed->second;
+        repeat = true;
+    } else {
+        controls = map_.ControlsOf(input);
+        if (controls.empty()) controls = map_.ControlsOf(key);
+        pressedBy_.emplace(std::string(key), controls);
+    }
     for (Control control : controls) PressControl(control, repeat);
     if (controls.empty() && !paused_)
         if (std::optional<KeyCode> own = OwnKey(key, shifted))
