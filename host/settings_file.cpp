@@ -1,5 +1,6 @@
 #include "host/settings_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +73,19 @@ const std::map<std::string, Shown (*)(const HostOptions&), std::less<>> kShowSet
 
 bool Repeatable(std::string_view key) { return key == "mount"; }
 
+// A path as a shell would take it from the command line: "~/" is the home directory (in a
+// mount, after its "X=").
+std::string ExpandHome(std::string_view key, std::string_view value) {
+    constexpr std::string_view kPathKeys[] = {"dir", "script", "trace", "com1",
+                                              "mount", "audio-out", "record"};
+    if (std::find(std::begin(kPathKeys), std::end(kPathKeys), key) == std::end(kPathKeys))
+        return std::string(value);
+    size_t at = key == "mount" && value.size() >= 2 && value[1] == '=' ? 2 : 0;
+    const char* home = std::getenv("HOME");
+    if (!home || value.substr(at, 2) != "~/") return std::string(value);
+    return std::string(value.substr(0, at)) + home + std::string(value.substr(at + 1));
+}
+
 // Stores one "key = value"; gives what is wrong, or "".
 std::string ApplyLine(std::string_view key, std::string_view value, HostOptions& options) {
     if (key.substr(0, kBindPrefix.size()) == kBindPrefix) {
@@ -83,7 +97,7 @@ std::string ApplyLine(std::string_view key, std::string_view value, HostOptions&
         return "";
     }
     if (!kShowSetting.contains(key)) return "unknown setting '" + std::string(key) + "'";
-    std::string expected = ApplySetting(options, std::string(key), std::string(value));
+    std::string expected = ApplySetting(options, std::string(key), ExpandHome(key, value));
     if (!expected.empty()) return std::string(key) + " = " + std::string(value) + ": " + expected;
     return "";
 }

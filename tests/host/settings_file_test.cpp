@@ -125,6 +125,21 @@ TEST(SettingsFile, BadLineIsNamedWithFileAndLine) {
     EXPECT_EQ(mounts.options.mounts.size(), 2u);
 }
 
+TEST(SettingsFile, PathsTakeTheHomeDirectoryAsAShellWould) {
+    TempDir home;
+    std::filesystem::create_directory(home.path() / "games");
+    setenv("HOME", home.path().c_str(), 1);
+    Settings settings =
+        ParseSettings("dir = ~/games\nmount = D=~/games\nrecord = ~/play.mkv\nscript = a~/b\n",
+                      "s.conf");
+    ASSERT_EQ(settings.error, "");
+    std::string games = home.File("games");
+    EXPECT_EQ(settings.options.dir, games);
+    EXPECT_EQ(settings.options.mounts, (std::vector<MountOption>{{'D', games}}));
+    EXPECT_EQ(settings.options.record, home.File("play.mkv"));
+    EXPECT_EQ(settings.options.scriptFile, "a~/b");
+}
+
 TEST(SettingsFile, MissingFileIsNoErrorButAnUnreadableOneIs) {
     TempDir home;
     Settings missing = LoadSettings(home.File("none.conf"));
