@@ -129,7 +129,10 @@ Settings ParseSettings(std::string_view text, const std::string& fileName) {
         std::string error;
         size_t equals = line.find('=');
         std::string_view key = TrimBlanks(line.substr(0, equals));
-        if (equals == std::string_view::npos || key.empty()) {
+        if (line.find('\0') != std::string_view::npos) {
+            // No setting holds one, and the options would end their value at it.
+            error = "a NUL byte is no text";
+        } else if (equals == std::string_view::npos || key.empty()) {
             error = "expected key = value";
         } else if (auto seen = firstLine.find(key); seen != firstLine.end() && !Repeatable(key)) {
             error = std::string(key) + " is set twice (first on line " +

@@ -99,6 +99,7 @@ TEST(SettingsFile, BadLineIsNamedWithFileAndLine) {
     const Case cases[] = {
         {"scale = 3\nscale", "s.conf:2: expected key = value"},
         {"= 3", "s.conf:1: expected key = value"},
+        {std::string("record = a \0b", 14), "s.conf:1: a NUL byte is no text"},
         {"colour = red", "s.conf:1: unknown setting 'colour'"},
         {"help = yes", "s.conf:1: unknown setting 'help'"},
         {"\n\nscale = 0",
