@@ -68,7 +68,7 @@ Bytes EncodeRunList(const IndexedPicture& picture, uint8_t transparent) {
             int end = x;
             while (end < picture.width && row[end] != transparent) ++end;
             AppendWord(out, uint16_t(end - x));
-            AppendWord(out, uint16_t(y * kScreenWidth + x));
+            AppendWord(out, uint16_t((y - picture.originY) * kScreenWidth + x - picture.originX));
             out.insert(out.end(), row + x, row + end);
             x = end;
         }
