@@ -3,10 +3,14 @@
 #pragma once
 #include "tools/demo_game.h"
 #include "tools/movie_writer.h"
+#include "tools/wav_sound.h"
 
 // Where a game's program shows its films: the movie window on the 320 x 200 screen.
 struct FilmWindow {
     int x, y, width, height;
+    // The film's last rows are a strip that labels the menu icon and the reload corner and
+    // holds the caption: the second game's pointer cannot leave the film for its panel.
+    bool panelStrip = false;
 };
 
 struct Box {
@@ -24,5 +28,6 @@ Box TargetBox(const DemoTarget& target, const FilmWindow& window);
 // The same box in screen pixels.
 Box ScreenBox(const DemoTarget& target, const FilmWindow& window);
 
-// The scene's movie stream. Throws what the movie encoder throws.
-Bytes DemoFilm(const DemoScene& scene, const FilmWindow& window);
+// The scene's movie stream, with `sound` (if any) as its track. Throws what the movie encoder
+// throws.
+Bytes DemoFilm(const DemoScene& scene, const FilmWindow& window, const WavSound* sound);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/demo_sound.h"
 #include "tools/movie_writer.h"
 
 struct SampleFile {
@@ -13,4 +14,4 @@ struct SampleFile {
 
 // game 1 for the programs game1 and game1b, 2 for game2. Throws std::invalid_argument for
 // any other number.
-std::vector<SampleFile> SampleGame(int game);
+std::vector<SampleFile> SampleGame(int game, const DemoVoice& voice = {});
