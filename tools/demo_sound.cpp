@@ -242,7 +242,9 @@ std::vector<DemoEffect> DemoEffects(const DemoVoice& voice) {
         return t;
     };
     std::vector<std::pair<std::string, Track>> made = {
-        {"blow.8b", Shot(0.25, 100, noise)},
+        // Shorter than the quickest shots follow each other: a film ends only once no effect
+        // plays, so back-to-back effects would hold it.
+        {"blow.8b", Shot(0.09, 100, noise)},
         {"empty.8b", click},
         {"saved.8b", Melody({523, 659, 784}, 0.11, 35)},
         {"loaded.8b", Melody({784, 659, 523}, 0.11, 35)},
