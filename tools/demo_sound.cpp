@@ -167,8 +167,9 @@ const struct {
     {"scene212", "Game over."},      {"scene311", "Game over."},
 };
 
-// The line spoken by espeak-ng, at the card's rate; empty when it cannot be made.
-Track Spoken(const std::string& line) {
+// The line spoken by espeak-ng at `wordsPerMinute`, at the card's rate, without the silence
+// around it; empty when it cannot be made.
+Track Spoken(const std::string& line, int wordsPerMinute = 140) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("duskrider-speech-" + std::to_string(Seed(line)) +
                                                 "-" + std::to_string(getpid()));
@@ -176,14 +177,17 @@ Track Spoken(const std::string& line) {
     fs::path text = dir / "line.txt", wav = dir / "line.wav";
     std::ofstream(text) << line;
     // The text goes through a file, so nothing of it reaches the shell.
-    std::string command = "espeak-ng -v en-us -s 140 -f '" + text.string() + "' -w '" +
-                          wav.string() + "' >/dev/null 2>&1";
+    std::string command = "espeak-ng -v en-us -s " + std::to_string(wordsPerMinute) + " -f '" +
+                          text.string() + "' -w '" + wav.string() + "' >/dev/null 2>&1";
     Track t;
     if (std::system(command.c_str()) == 0) {
         SoundFileReader reader(wav.string(), kDemoSoundRate);
         uint8_t block[4096];
         for (size_t n; (n = reader.Read(block, sizeof block)) > 0;)
-            for (size_t i = 0; i < n; ++i) t.push_back((double(block[i]) - 128) * 0.9);
+            for (size_t i = 0; i < n; ++i)
+                if (!t.empty() || std::abs(int(block[i]) - 128) > 2)
+                    t.push_back((double(block[i]) - 128) * 0.9);
+        while (!t.empty() && std::abs(t.back()) < 2) t.pop_back();
     }
     fs::remove_all(dir);
     return t;
@@ -252,7 +256,8 @@ std::vector<DemoEffect> DemoEffects(const DemoVoice& voice) {
     };
     const char* const kLevels[] = {"deputy", "sheriff", "marshall"};
     for (int level = 0; level < 3; ++level) {
-        Track cue = voice.speech ? Spoken(level == 2 ? "marshal" : kLevels[level]) : Track();
+        // Quick, so that the word fits the effect buffer.
+        Track cue = voice.speech ? Spoken(level == 2 ? "marshal" : kLevels[level], 250) : Track();
         made.push_back({std::string(kLevels[level]) + ".8b", cue.empty() ? beeps(level + 1) : cue});
     }
     std::vector<DemoEffect> effects;
