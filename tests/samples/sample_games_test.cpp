@@ -113,6 +113,8 @@ TEST(SampleGames, TheFilmsSoundAndEveryEffectAreHeard) {
     } kCases[] = {
         {1, "game1", FirstGameDemo(), {56, 8, 256, 160}, "30 180", "255 83", "250 65",
          "160 100", {{"CUR_SCENE", "scene45"}}, "scene45"},
+        {1, "game1b", FirstGameDemo(), {56, 8, 256, 160}, "30 180", "255 83", "250 65",
+         "160 100", {{"CUR_SCENE", "scene45"}}, "scene45"},
         {2, "game2", SecondGameDemo(), {11, 12, 296, 176, true}, "30 185", "85 122", "70 74",
          "90 180", {{"GOT_TO", "238"}, {"CUR_SCENE", "scene239"}}, "scene239"},
     };
