@@ -12,9 +12,10 @@
 
 namespace {
 
-constexpr double kRate = kDemoSoundRate;
+// What the card really plays at that rate, so that pitches and lengths come out right.
+constexpr double kRate = CardSampleRate(kDemoSoundRate);
 constexpr double kPi = 3.14159265358979323846;
-constexpr size_t kSamplesPerFrame = kDemoSoundRate * kFilmStep / 30;
+constexpr double kSecondsPerFrame = kFilmStep / 30.0;
 constexpr size_t kLongestEffect = 4096;
 
 // Sound is made as signed levels around 0, then turned into the card's unsigned bytes.
@@ -205,7 +206,7 @@ bool SpeechAvailable() { return std::system("espeak-ng --version >/dev/null 2>&1
 
 WavSound DemoFilmSound(const DemoScene& scene, const DemoVoice& voice) {
     Noise noise(Seed(scene.name));
-    Track track(size_t(scene.frames) * kSamplesPerFrame);
+    Track track(At(scene.frames * kSecondsPerFrame));
     switch (BedOf(scene.backdrop)) {
         case Bed::kWind: Mix(track, Wind(track.size(), noise), 0); break;
         case Bed::kRide:
@@ -221,7 +222,7 @@ WavSound DemoFilmSound(const DemoScene& scene, const DemoVoice& voice) {
     // An outlaw who is not hit in time fires on the frame after his last live one.
     for (const DemoTarget& t : scene.targets)
         if (t.look == Look::kOutlaw && !t.op.empty() && t.to + 1 < scene.frames)
-            Mix(track, Shot(0.4, 110, noise), size_t(t.to + 1) * kSamplesPerFrame);
+            Mix(track, Shot(0.4, 110, noise), At((t.to + 1) * kSecondsPerFrame));
     if (voice.speech)
         if (const char* line = SpokenLine(scene.name))
             Mix(track, Spoken(line), At(0.3));

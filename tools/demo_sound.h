@@ -17,7 +17,8 @@ struct DemoVoice {
     bool speech = false;
 };
 
-// The track of a scene's film, as long as the film: kFilmStep frame numbers a frame.
+// The track of a scene's film, as long as the film (kFilmStep frame numbers a frame) at the
+// rate the card plays kDemoSoundRate at.
 WavSound DemoFilmSound(const DemoScene& scene, const DemoVoice& voice);
 
 struct DemoEffect {
