@@ -141,19 +141,18 @@ void DrawTarget(Canvas& c, const DemoTarget& t, const FilmWindow& window, int fr
 
 // The second game's strip, drawn at the screen's own size: MENU over the menu icon's
 // corner, RELOAD over the reload corner, the caption between them.
-constexpr int kStripRows = 24;
 constexpr int kStripMenuEnd = 45;      // film columns: the icon ends at screen column 56
 constexpr int kStripReloadStart = 248;  // the reload corner's label, from screen column 259
 
 void DrawPanelStrip(Canvas& c, const std::string& caption) {
-    const int top = c.height - kStripRows;
+    const int top = c.height - kPanelStripRows;
     c.Fill(0, top, c.width - 1, c.height - 1, kBrown);
     c.Fill(1, top + 2, kStripMenuEnd, c.height - 3, kSand);
     c.Text(7, top + 8, "MENU", kBlack);
     c.Fill(kStripReloadStart, top + 2, c.width - 1, c.height - 3, kSand);
     c.Text(kStripReloadStart, top + 8, "RELOAD", kBlack);
     int lines = 1 + int(std::count(caption.begin(), caption.end(), '|'));
-    c.Label((kStripMenuEnd + kStripReloadStart) / 2, top + (kStripRows - 9 * lines + 1) / 2,
+    c.Label((kStripMenuEnd + kStripReloadStart) / 2, top + (kPanelStripRows - 9 * lines + 1) / 2,
             caption, kYellow);
 }
 

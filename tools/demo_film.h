@@ -13,6 +13,9 @@ struct FilmWindow {
     bool panelStrip = false;
 };
 
+// The strip's rows, at the bottom of the film.
+constexpr int kPanelStripRows = 24;
+
 struct Box {
     int x1, y1, x2, y2;  // corners included
 };

@@ -69,14 +69,16 @@ TEST(SampleGames, EveryTargetLiesInsideTheFilmAndClearOfTheOtherTargets) {
     const struct {
         DemoGame demo;
         FilmWindow window;
-    } kCases[] = {{FirstGameDemo(), {56, 8, 256, 160}}, {SecondGameDemo(), {11, 12, 296, 176}}};
+    } kCases[] = {{FirstGameDemo(), {56, 8, 256, 160}},
+                  {SecondGameDemo(), {11, 12, 296, 176, true}}};
     for (const auto& c : kCases)
         for (const DemoScene& scene : c.demo.scenes) {
+            // Above the strip that ends the second game's films.
+            int bottom = c.window.y + c.window.height - (c.window.panelStrip ? kPanelStripRows : 0);
             for (size_t i = 0; i < scene.targets.size(); ++i) {
                 Box b = ScreenBox(scene.targets[i], c.window);
                 EXPECT_TRUE(b.x1 >= c.window.x && b.y1 >= c.window.y &&
-                            b.x2 < c.window.x + c.window.width &&
-                            b.y2 < c.window.y + c.window.height)
+                            b.x2 < c.window.x + c.window.width && b.y2 < bottom)
                     << scene.name << " target " << i;
                 for (size_t j = i + 1; j < scene.targets.size(); ++j) {
                     Box o = ScreenBox(scene.targets[j], c.window);
