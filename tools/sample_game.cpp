@@ -27,7 +27,6 @@ struct MenuItem {
 struct Point {
     int x, y;
 };
-constexpr int kShotIcons = 12;
 struct Size {
     int width, height;
 };
@@ -35,6 +34,8 @@ struct PanelText {
     int x, y;
     const char* text;
 };
+
+constexpr int kShotIcons = 12;  // the most shots a game's panel shows
 
 // What differs between the two games' screens: where the film and the menu's items are, and
 // the panel's overlays as the game's program places them (the icons are drawn to fit there).
