@@ -109,6 +109,8 @@ Bytes Background(const SampleLayout& layout) {
     int iconMiddle = (std::max(icon.y1, filmBottom + 1) + icon.y2) / 2;
     screen.Text((icon.x1 + icon.x2) / 2 - 15, iconMiddle - 3, "MENU", kBlack);
     for (const PanelText& t : layout.texts) screen.Text(t.x, t.y, t.text, kYellow);
+    // A dark edge round the film, which may be as brown as the panel.
+    screen.Frame(film.x - 1, film.y - 1, film.x + film.width, filmBottom + 1, kBlack);
     screen.Fill(film.x, film.y, film.x + film.width - 1, filmBottom, kDarkRed);
     for (const MenuItem& item : layout.items) {
         const Rect& r = item.rect;
