@@ -43,7 +43,8 @@ struct AniContents {
 };
 // Throws std::invalid_argument when the bytes are no ".ani" file.
 AniContents ParseAni(const Bytes& file);
-// The frame drawn over `background`, in the smallest picture from the origin that holds it.
+// The frame drawn over `background`, in the smallest picture that holds it and its origin
+// (which the picture's origin gives: a frame may reach above and left of it).
 IndexedPicture RenderRunList(const Bytes& frame, uint8_t background);
 
 struct BackgroundContents {
