@@ -155,17 +155,20 @@ const std::vector<double> kTitleTune = {392, 523, 659, 784, 659, 523, 587, 392, 
 const std::vector<double> kEndTune = {523, 659, 784, 1047, 0, 784, 880, 1047};
 const std::vector<double> kDeathTune = {220, 165};
 
+// The spoken lines, by the caption of the films that speak them (both games' films).
 const struct {
-    const char* scene;
+    const char* caption;
     const char* line;
 } kSpokenLines[] = {
-    {"scene1", "Duskrider."},        {"scene1aa", "Duskrider two."},
-    {"scene107", "Wait for it."},    {"scene108", "Wait for it."},
-    {"scene109", "Wait for it."},    {"scene250", "So, you found me."},
-    {"scene252", "The town is safe. Thank you, stranger."},
-    {"scene290", "You did it, partner."},
-    {"scene153", "No lives left."},  {"scene255", "Game over."},
-    {"scene212", "Game over."},      {"scene311", "Game over."},
+    {"DUSKRIDER|MENU: LEVELS", "Duskrider."},
+    {"DUSKRIDER II|MENU, THEN NEW", "Duskrider two."},
+    {"SHOOT-OUT! ON|DRAW: RELOAD", "Wait for it."},
+    {"SHOOT-OUT! WHEN IT|SAYS DRAW: RELOAD", "Wait for it."},
+    {"THE LEADER! ON|DRAW: RELOAD", "So, you found me."},
+    {"THE TOWN IS SAFE|SCORE: SEE BELOW", "The town is safe. Thank you, stranger."},
+    {"YOU WON! THE END|YOUR SCORE: BELOW", "You did it, partner."},
+    {"YOU'RE HIT!|NO LIVES LEFT", "No lives left."},
+    {"GAME OVER|MENU, THEN GO ON", "Game over."},
 };
 
 // The line spoken by espeak-ng at `wordsPerMinute`, at the card's rate, without the silence
@@ -194,9 +197,9 @@ Track Spoken(const std::string& line, int wordsPerMinute = 140) {
     return t;
 }
 
-const char* SpokenLine(const std::string& scene) {
+const char* SpokenLine(const std::string& caption) {
     for (const auto& row : kSpokenLines)
-        if (scene == row.scene) return row.line;
+        if (caption == row.caption) return row.line;
     return nullptr;
 }
 
@@ -224,7 +227,7 @@ WavSound DemoFilmSound(const DemoScene& scene, const DemoVoice& voice) {
         if (t.look == Look::kOutlaw && !t.op.empty() && t.to + 1 < scene.frames)
             Mix(track, Shot(0.4, 110, noise), At((t.to + 1) * kSecondsPerFrame));
     if (voice.speech)
-        if (const char* line = SpokenLine(scene.name))
+        if (const char* line = SpokenLine(scene.shows))
             Mix(track, Spoken(line), At(0.3));
     return {kDemoSoundRate, Bytes8(track)};
 }
@@ -233,7 +236,7 @@ std::vector<DemoEffect> DemoEffects(const DemoVoice& voice) {
     Noise noise(Seed("effects"));
     Track click = Shot(0.03, 50, noise);
     Mix(click, Note(2000, 0.01, 40), 0);
-    Track skull = Track(At(0.37));
+    Track skull = Track(At(0.36));
     for (size_t i = 0; i < skull.size(); ++i) {
         double s = i / kRate, f = 420 - 700 * s + 25 * std::sin(2 * kPi * 9 * s);
         skull[i] = 60 * std::sin(2 * kPi * f * s) * std::min(1.0, (skull.size() - i) / 800.0);
