@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a sample game: the first (default) or, with "--game 2" first, the second. In a
-# window with sound when there is a display, else headless with a built-in input script,
-# keeping the recording and the trace. Other arguments go to the game (host options too).
+# window with sound when there is a display, else headless with a built-in input script on a
+# copy of the game, keeping the recording and the trace. Other arguments go to the game
+# (host options too).
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$root/build}"
