@@ -180,7 +180,7 @@ Track Spoken(const std::string& line, int wordsPerMinute = 140) {
     fs::create_directories(dir);
     fs::path text = dir / "line.txt", wav = dir / "line.wav";
     std::ofstream(text) << line;
-    // The text goes through a file, so nothing of it reaches the shell.
+    // The line goes through a file, so nothing of it reaches the shell.
     std::string command = "espeak-ng -v en-us -s " + std::to_string(wordsPerMinute) + " -f '" +
                           text.string() + "' -w '" + wav.string() + "' >/dev/null 2>&1";
     Track t;
