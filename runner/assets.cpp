@@ -1,8 +1,10 @@
 #include "runner/assets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#include "draw/run_list.h"
 #include "draw/swap_window.h"
 #include "draw/video_mode.h"
 #include "machine/c_heap.h"
@@ -66,6 +68,14 @@ void CopyRunsThatFit(const uint8_t* frame, uint8_t* store, uint32_t capacity) {
     }
 }
 
+// The store must take what the arming picture covers: a frame 0 larger than 400 bytes of
+// save-under would otherwise be refused, and putting the panel back would draw whatever the
+// store held.
+uint32_t ShootoutStoreBytes(const uint8_t* armingPicture) {
+    if (!armingPicture) return kShootoutStoreBytes;
+    return std::clamp<uint32_t>(RunListSaveSize(armingPicture), kShootoutStoreBytes, 0xFFFF);
+}
+
 [[noreturn]] void LibraryFailure(int16_t status, const char* libraryName) {
     char message[128];
     switch (status) {
@@ -114,9 +124,9 @@ void LoadAssets(const char* libraryFile, const char* bufferFile) {
     HoldTwoFrames(kAniFileNames[kHatAni], hatPictures);
     HoldTwoFrames(kAniFileNames[kShootoutAni], shootoutPictures);
 
-    shootoutSaveSize = kShootoutStoreBytes;
-    shootoutSave = static_cast<uint8_t*>(AllocOrDie(kShootoutStoreBytes, "so_store"));
-    CopyRunsThatFit(shootoutPictures[1], shootoutSave, kShootoutStoreBytes);
+    shootoutSaveSize = ShootoutStoreBytes(shootoutPictures[0]);
+    shootoutSave = static_cast<uint8_t*>(AllocOrDie(uint16_t(shootoutSaveSize), "so_store"));
+    CopyRunsThatFit(shootoutPictures[1], shootoutSave, shootoutSaveSize);
 
     AniArray knifeFrames = LoadAni(AssetPath(kAniFileNames[kKnifeAni]));
     knifePicture = AniFrame(knifeFrames, 0);
