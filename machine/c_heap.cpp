@@ -1,7 +1,6 @@
 #include "machine/c_heap.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -9,10 +8,8 @@
 
 namespace machine {
 
-struct CHeap::RecordHead {
+struct alignas(std::max_align_t) CHeap::RecordHead {
     uint32_t charge;  // the linear address of the heap block charged for the record
-    RecordHead* prev;
-    RecordHead* next;
 };
 
 namespace {
@@ -23,20 +20,13 @@ uint32_t ParagraphsFor(uint32_t bytes) {
     return uint32_t((uint64_t(bytes) + CHeap::kBlockHeaderBytes + 15) / 16);
 }
 
-// Host records sit behind their head, aligned for any record.
-constexpr size_t kHeadBytes = (sizeof(void*) * 3 + alignof(std::max_align_t) - 1) /
-                              alignof(std::max_align_t) * alignof(std::max_align_t);
+constexpr size_t kPageBytes = 64 * 1024;
+// Paragraphs the heap grows by at least.
+constexpr uint32_t kGrowStep = 64;
 
 CHeap& Heap() { return Machine::Current().heap(); }
 
 }  // namespace
-
-CHeap::~CHeap() {
-    while (RecordHead* head = records_) {
-        records_ = head->next;
-        std::free(head);
-    }
-}
 
 uint32_t CHeap::Allocate(uint32_t bytes) {
     const uint32_t paragraphs = ParagraphsFor(bytes);
@@ -54,7 +44,10 @@ uint32_t CHeap::Allocate(uint32_t bytes) {
         if (Grow(last, paragraphs)) return Carve(last, last.blocks.size() - 1, paragraphs);
     }
     uint16_t segment = 0;
-    if (paragraphs > 0xFFFF || DosAllocMem(uint16_t(paragraphs), &segment) != 0) return 0;
+    ownCall_ = true;
+    const bool got = paragraphs <= 0xFFFF && DosAllocMem(uint16_t(paragraphs), &segment) == 0;
+    ownCall_ = false;
+    if (!got) return 0;
     chunks_.push_back({segment, paragraphs, {{segment, paragraphs, false}}});
     return Carve(chunks_.back(), 0, paragraphs);
 }
@@ -74,17 +67,39 @@ uint32_t CHeap::Carve(Chunk& chunk, size_t index, uint32_t paragraphs) {
 }
 
 bool CHeap::Grow(Chunk& chunk, uint32_t paragraphs) {
-    const Block& tail = chunk.blocks.back();
-    const uint32_t have = tail.used ? 0 : tail.paragraphs;
-    const uint32_t total = chunk.paragraphs + paragraphs - have;
-    if (total > 0xFFFF || DosSetBlock(chunk.segment, uint16_t(total), nullptr) != 0) return false;
-    if (tail.used) {
-        chunk.blocks.push_back({chunk.segment + chunk.paragraphs, paragraphs, false});
-    } else {
-        chunk.blocks.back().paragraphs = paragraphs;
+    const bool tailFree = !chunk.blocks.back().used;
+    const uint32_t need = paragraphs - (tailFree ? chunk.blocks.back().paragraphs : 0);
+    // A step at a time, which saves DOS a call for every small block; exactly what is
+    // needed when DOS has no more.
+    uint32_t grown = 0;
+    for (uint32_t step : {std::max(need, kGrowStep), need}) {
+        const uint32_t total = chunk.paragraphs + step;
+        if (total <= 0xFFFF && SetBlock(chunk.segment, total)) {
+            grown = step;
+            break;
+        }
     }
-    chunk.paragraphs = total;
+    if (grown == 0) return false;
+    if (tailFree) {
+        chunk.blocks.back().paragraphs += grown;
+    } else {
+        chunk.blocks.push_back({chunk.segment + chunk.paragraphs, grown, false});
+    }
+    chunk.paragraphs += grown;
     return true;
+}
+
+void CHeap::GiveBackSlack() {
+    if (ownCall_) return;
+    for (size_t c = chunks_.size(); c-- > 0;)
+        if (!chunks_[c].blocks.back().used) ShrinkOrDrop(c);
+}
+
+bool CHeap::SetBlock(uint16_t segment, uint32_t paragraphs) {
+    ownCall_ = true;
+    bool ok = DosSetBlock(segment, uint16_t(paragraphs), nullptr) == 0;
+    ownCall_ = false;
+    return ok;
 }
 
 void CHeap::Release(uint32_t address) {
@@ -119,32 +134,44 @@ void CHeap::ShrinkOrDrop(size_t chunkIndex) {
     Chunk& chunk = chunks_[chunkIndex];
     const uint32_t free = chunk.blocks.back().paragraphs;
     if (free == chunk.paragraphs) {
+        ownCall_ = true;
         DosFreeMem(chunk.segment);
+        ownCall_ = false;
         chunks_.erase(chunks_.begin() + std::ptrdiff_t(chunkIndex));
         return;
     }
-    if (DosSetBlock(chunk.segment, uint16_t(chunk.paragraphs - free), nullptr) != 0) return;
+    if (!SetBlock(chunk.segment, chunk.paragraphs - free)) return;
     chunk.paragraphs -= free;
     chunk.blocks.pop_back();
+}
+
+void* CHeap::HostBytes(size_t bytes) {
+    bytes = (bytes + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+            alignof(std::max_align_t);
+    if (bytes > kPageBytes) throw std::bad_alloc();  // no record of the program is that big
+    if (pages_.empty() || pageUsed_ + bytes > kPageBytes) {
+        if (!pages_.empty()) ++page_;
+        if (page_ == pages_.size())
+            pages_.push_back(std::make_unique<std::byte[]>(kPageBytes));
+        pageUsed_ = 0;
+    }
+    void* at = pages_[page_].get() + pageUsed_;
+    pageUsed_ += bytes;
+    return at;
 }
 
 void* CHeap::AllocateRecord(size_t hostBytes, uint32_t pcBytes) {
     const uint32_t charge = Allocate(pcBytes);
     if (charge == 0) return nullptr;
-    auto* head = static_cast<RecordHead*>(std::calloc(1, kHeadBytes + hostBytes));
-    if (!head) throw std::bad_alloc();
-    *head = {charge, nullptr, records_};
-    if (records_) records_->prev = head;
-    records_ = head;
-    return reinterpret_cast<char*>(head) + kHeadBytes;
+    auto* head = static_cast<RecordHead*>(HostBytes(sizeof(RecordHead) + hostBytes));
+    head->charge = charge;
+    ++liveRecords_;
+    return std::memset(head + 1, 0, hostBytes);
 }
 
 void CHeap::ReleaseRecord(void* record) {
-    auto* head = reinterpret_cast<RecordHead*>(static_cast<char*>(record) - kHeadBytes);
-    Release(head->charge);
-    (head->prev ? head->prev->next : records_) = head->next;
-    if (head->next) head->next->prev = head->prev;
-    std::free(head);
+    Release((static_cast<RecordHead*>(record) - 1)->charge);
+    if (--liveRecords_ == 0) page_ = pageUsed_ = 0;  // every page may be cut afresh
 }
 
 void* Malloc(uint32_t bytes) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace machine {
@@ -27,7 +28,6 @@ void FreeRecord(void* record);
 class CHeap {
 public:
     CHeap() = default;
-    ~CHeap();
     CHeap(const CHeap&) = delete;
     CHeap& operator=(const CHeap&) = delete;
 
@@ -36,6 +36,10 @@ public:
     void Release(uint32_t address);
     void* AllocateRecord(size_t hostBytes, uint32_t pcBytes);
     void ReleaseRecord(void* record);
+    // The free paragraphs at the top of the heap go back to DOS. Called before every DOS
+    // memory call of the program's own, so that DOS sees the heap hold no more than its
+    // blocks take.
+    void GiveBackSlack();
 
     static constexpr uint32_t kBlockHeaderBytes = 4;
 
@@ -52,15 +56,22 @@ private:
         std::vector<Block> blocks;
         size_t firstFree = 0;  // every block before it is in use
     };
-    // The host side of a record: its charge, and its place in the list of live records.
+    // Host records are cut from pages that live as long as the heap; a freed record's
+    // host bytes come back only when no record is left.
     struct RecordHead;
+    void* HostBytes(size_t bytes);
 
     uint32_t Carve(Chunk& chunk, size_t index, uint32_t paragraphs);
     bool Grow(Chunk& chunk, uint32_t paragraphs);
     void ShrinkOrDrop(size_t chunkIndex);
+    bool SetBlock(uint16_t segment, uint32_t paragraphs);
 
     std::vector<Chunk> chunks_;
-    RecordHead* records_ = nullptr;
+    std::vector<std::unique_ptr<std::byte[]>> pages_;
+    size_t page_ = 0;      // the page records are cut from
+    size_t pageUsed_ = 0;  // bytes of it cut
+    size_t liveRecords_ = 0;
+    bool ownCall_ = false;  // a DOS call of the heap's own is under way
 };
 
 }  // namespace machine
