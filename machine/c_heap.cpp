@@ -95,6 +95,12 @@ void CHeap::GiveBackSlack() {
         if (!chunks_[c].blocks.back().used) ShrinkOrDrop(c);
 }
 
+uint32_t CHeap::HeldBytes() const {
+    uint32_t paragraphs = 0;
+    for (const Chunk& chunk : chunks_) paragraphs += chunk.paragraphs + 1;
+    return paragraphs * 16;
+}
+
 bool CHeap::SetBlock(uint16_t segment, uint32_t paragraphs) {
     ownCall_ = true;
     bool ok = DosSetBlock(segment, uint16_t(paragraphs), nullptr) == 0;

@@ -40,6 +40,8 @@ public:
     // memory call of the program's own, so that DOS sees the heap hold no more than its
     // blocks take.
     void GiveBackSlack();
+    // DOS memory the heap holds, the DOS header of each of its blocks included.
+    uint32_t HeldBytes() const;
 
     static constexpr uint32_t kBlockHeaderBytes = 4;
 

@@ -50,9 +50,13 @@ public:
     virtual void OnRetrace() {}
 };
 
+// Conventional memory left free to the program when it starts, as a PC with DOS and a
+// mouse driver loaded leaves it.
+constexpr uint32_t kDefaultFreeConventionalKb = 600;
+
 struct MachineSettings {
     TimeMode timeMode = TimeMode::kFast;
-    uint32_t freeConventionalKb = 600;
+    uint32_t freeConventionalKb = kDefaultFreeConventionalKb;
     std::string gameDir = ".";
     // Where the machine's sound goes: the card's samples and the speaker's tone (may be null).
     SoundSink* sound = nullptr;

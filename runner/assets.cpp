@@ -92,7 +92,7 @@ void CopyRunsThatFit(const uint8_t* frame, uint8_t* store, uint32_t capacity) {
 
 }  // namespace
 
-void LoadAssets(const char* libraryFile, const char* bufferFile) {
+void LoadAssetFiles() {
     globalZone = &MainMenu;
 
     oldscrnSize = kAssetLayout.menuPictureBytes;
@@ -129,10 +129,13 @@ void LoadAssets(const char* libraryFile, const char* bufferFile) {
     holePicture = AniFrame(holeFrames, 0);
     machine::FreeRecord(holeFrames);
 
+    numberPictures = LoadAni(AssetPath(kAniFileNames[kNumbersAni]));
+}
+
+void LoadAssets(const char* libraryFile, const char* bufferFile) {
+    LoadAssetFiles();
     char library[80];
     std::snprintf(library, sizeof library, "%s", libraryFile);
-
-    numberPictures = LoadAni(AssetPath(kAniFileNames[kNumbersAni]));
 
     // Held while the player sizes its buffers, so that they leave this much free.
     void* storage = AllocOrDie(kStorageBytes, "storage");

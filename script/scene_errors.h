@@ -39,7 +39,7 @@ extern SceneSink* sceneSink;
 // Where the reader resumes after a fault that a returning sink lets it survive.
 struct SceneResumeAtStatement {};  // at the next statement of the file
 struct SceneResumeAtEnd {};        // the file ended: nothing more to read
-struct SceneMemoryGone {};         // the heap ran out: the reader stops, unchecked
+struct SceneMemoryGone {};         // the heap ran out: ParseSceneFile throws it on
 
 // A fault after which the reader can go on where it is.
 void SceneFault(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -525,10 +525,11 @@ void ParseSceneFile(const char* fileName) {
     try {
         ParseStatements(*p);
     } catch (const SceneMemoryGone&) {
-        // What was read is cut short: its references would only be reported falsely.
+        // What was read is cut short: its references would only be reported falsely, so
+        // the checker learns that the reading stopped.
         machine::Fclose(p->stream.file);
         delete p;
-        return;
+        throw;
     }
     machine::Fclose(p->stream.file);
     if (CheckReferences()) {

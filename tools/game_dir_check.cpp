@@ -12,6 +12,7 @@
 #include "shell/settings.h"
 #include "tools/fatal_probe.h"
 #include "tools/film_check.h"
+#include "tools/memory_fit.h"
 
 namespace {
 
@@ -60,12 +61,18 @@ void CheckGameDirectory(const std::string& dir, Findings& findings, SceneFileMod
     // Rectangles are checked as the file gives them, not as widened for the gun.
     gunInUse = 0;
     CheckSceneFile(sceneFileName, Under(dir, sceneFileName), findings, model);
+    const uint32_t freeKb = machine::Machine::Current().dos().freeConventionalKb();
+    if (model.ranOutOfMemory) {
+        CheckMemoryFit(dir, freeKb, findings);  // the files after it would only run out too
+        return;
+    }
     bool libraryReported = false;
     if (CheckAssets(dir, findings)) {
         // With every asset sound, the games' own start-up tells what is wrong with the
         // library and the buffer file.
         if (auto message = FatalMessageOf([] { LoadAssets(libraryFileName, bufferFileName); })) {
-            findings.Error(Under(dir, libraryFileName), 0, *message);
+            if (!CheckMemoryFit(dir, freeKb, findings))
+                findings.Error(Under(dir, libraryFileName), 0, *message);
             libraryReported = true;
         }
     }
