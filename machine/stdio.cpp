@@ -46,6 +46,7 @@ struct DosFile {
     // 0 before, or when the heap had no room (the library then goes unbuffered).
     uint32_t libraryBuffer = 0;
     bool bufferTried = false;
+    CHeap* heap = &Machine::Current().heap();  // the heap of the machine it was opened on
 };
 
 namespace {
@@ -53,7 +54,7 @@ namespace {
 void TakeLibraryBuffer(DosFile& f) {
     if (f.bufferTried) return;
     f.bufferTried = true;
-    f.libraryBuffer = Machine::Current().heap().Allocate(kLibraryBufferBytes);
+    f.libraryBuffer = f.heap->Allocate(kLibraryBufferBytes);
 }
 
 bool Refill(DosFile& f) {
@@ -229,7 +230,7 @@ DosFile* Fopen(const char* name, const char* mode) {
 int Fclose(DosFile* file) {
     if (!file) return EOF;
     std::unique_ptr<DosFile> owned(file);
-    if (owned->libraryBuffer) Machine::Current().heap().Release(owned->libraryBuffer);
+    if (owned->libraryBuffer) owned->heap->Release(owned->libraryBuffer);
     return owned->dos->Close(owned->handle) == kDosOk ? 0 : EOF;
 }
 
