@@ -1,5 +1,6 @@
 #include "tools/game_dir_check.h"
 
+#include <optional>
 #include <set>
 
 #include "input/input_device.h"
@@ -66,15 +67,16 @@ void CheckGameDirectory(const std::string& dir, Findings& findings, SceneFileMod
         CheckMemoryFit(dir, freeKb, findings);  // the files after it would only run out too
         return;
     }
-    bool libraryReported = false;
-    if (CheckAssets(dir, findings)) {
-        // With every asset sound, the games' own start-up tells what is wrong with the
-        // library and the buffer file.
-        if (auto message = FatalMessageOf([] { LoadAssets(libraryFileName, bufferFileName); })) {
-            if (!CheckMemoryFit(dir, freeKb, findings))
-                findings.Error(Under(dir, libraryFileName), 0, *message);
-            libraryReported = true;
-        }
+    // The games' own start-up, in the memory the check was given: when only memory stops
+    // it, that is the one finding, and the files that would run out one by one are spared.
+    std::optional<std::string> startFailure =
+        FatalMessageOf([] { LoadAssets(libraryFileName, bufferFileName); });
+    bool libraryReported = startFailure && CheckMemoryFit(dir, freeKb, findings);
+    // With every asset sound, the start-up's message tells what is wrong with the library
+    // and the buffer file.
+    if (!libraryReported && CheckAssets(dir, findings) && startFailure) {
+        findings.Error(Under(dir, libraryFileName), 0, *startFailure);
+        libraryReported = true;
     }
     FilmFiles films{HostPath(libraryFileName),
                     Under(dir, libraryFileName),
