@@ -48,7 +48,7 @@ struct HostOptions {
     std::string traceFile;  // "-" for standard error
     std::string com1File;   // where the first serial port's output goes; empty: nowhere
     std::vector<MountOption> mounts;
-    uint32_t memKb = 600;  // free conventional memory
+    uint32_t memKb = machine::kDefaultFreeConventionalKb;  // free conventional memory
     SoundCardOption soundCard;
     std::string audioOut;  // WAV file of the card and the speaker
     // The window.

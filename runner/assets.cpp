@@ -50,7 +50,7 @@ void HoldTwoFrames(const char* name, const uint8_t* pictures[2]) {
     AniArray frames = LoadAni(AssetPath(name));
     pictures[0] = AniFrame(frames, 0);
     pictures[1] = AniFrame(frames, 1);
-    machine::Free(frames);
+    machine::FreeRecord(frames);
 }
 
 // The shoot-out store starts with the start of the draw picture. Only whole records go in,
@@ -102,7 +102,7 @@ uint32_t ShootoutStoreBytes(const uint8_t* armingPicture) {
 
 }  // namespace
 
-void LoadAssets(const char* libraryFile, const char* bufferFile) {
+void LoadAssetFiles() {
     globalZone = &MainMenu;
 
     oldscrnSize = kAssetLayout.menuPictureBytes;
@@ -115,7 +115,7 @@ void LoadAssets(const char* libraryFile, const char* bufferFile) {
 
     AniArray gunFrames = LoadAni(AssetPath(kAniFileNames[kGunAni]));
     for (int i = 0; i < kGunPictureSlots; ++i) gunPictures[i] = AniFrame(gunFrames, i);
-    machine::Free(gunFrames);  // the frames stay; only the array of their starts goes
+    machine::FreeRecord(gunFrames);  // the frames stay; only the array of their starts goes
     auto* cursorBuffer =
         static_cast<uint8_t*>(AllocOrDie(kAssetLayout.cursorSaveBytes, "saveimage2"));
     SetCursorSaveBuffer(cursorBuffer, kAssetLayout.cursorSaveBytes);
@@ -133,16 +133,19 @@ void LoadAssets(const char* libraryFile, const char* bufferFile) {
     uint32_t markerBytes = 0;
     uint8_t* markerBuffer = SaveForAni(knifeFrames, &markerBytes);
     SetMarkerSaveBuffer(markerBuffer, markerBytes);
-    machine::Free(knifeFrames);
+    machine::FreeRecord(knifeFrames);
 
     AniArray holeFrames = LoadAni(AssetPath(kAniFileNames[kHoleAni]));
     holePicture = AniFrame(holeFrames, 0);
-    machine::Free(holeFrames);
-
-    char library[80];
-    std::snprintf(library, sizeof library, "%s", libraryFile);
+    machine::FreeRecord(holeFrames);
 
     numberPictures = LoadAni(AssetPath(kAniFileNames[kNumbersAni]));
+}
+
+void LoadAssets(const char* libraryFile, const char* bufferFile) {
+    LoadAssetFiles();
+    char library[80];
+    std::snprintf(library, sizeof library, "%s", libraryFile);
 
     // Held while the player sizes its buffers, so that they leave this much free.
     void* storage = AllocOrDie(kStorageBytes, "storage");
