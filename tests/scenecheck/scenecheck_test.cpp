@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -187,6 +188,24 @@ TEST(SceneCheck, AGameThatDoesNotFitSaysWhatItNeeds) {
         EXPECT_EQ(r.out, expected) << c.kb;
         EXPECT_EQ(r.status, expected.empty() ? 0 : 1) << c.kb;
     }
+}
+
+// The README's example of a game that does not fit is what scenecheck prints for the sample
+// game: the figures an author plans by follow the demo's content as it changes.
+TEST(SceneCheck, ReadmeExampleOfTheSampleGameThatDoesNotFitIsWhatItPrints) {
+    std::ifstream readme(DUSK_SOURCE_DIR "/README.md");
+    ASSERT_TRUE(readme) << DUSK_SOURCE_DIR "/README.md";
+    const std::string command = "$ build/bin/scenecheck --dir build/sample/game1 --mem 120";
+    std::string line, printed;
+    while (std::getline(readme, line) && line != command) {
+    }
+    ASSERT_EQ(line, command) << "README.md's example of scenecheck --mem";
+    std::getline(readme, printed);
+    ProgramResult r = Check({"--dir", SampleDir(1), "--mem", "120"});
+    const std::string shown = "build/sample/game1";
+    ASSERT_TRUE(printed.starts_with(shown + ":")) << printed;
+    EXPECT_EQ(r.out, SampleDir(1) + printed.substr(shown.size()) + "\n");
+    EXPECT_EQ(r.status, 1);
 }
 
 TEST(SceneCheck, EveryMistakeOfASceneFileIsReportedInOneRun) {
