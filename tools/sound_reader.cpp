@@ -39,7 +39,8 @@ SoundFileReader::SoundFileReader(const std::string& path, uint32_t rate)
                                  " Hz cannot be converted (" + std::to_string(kLowestSourceRate) +
                                  " to " + std::to_string(kHighestSourceRate) + " Hz)");
     AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
-    AVChannelLayout source;
+    // av_channel_layout_copy frees what its target holds: it must start empty.
+    AVChannelLayout source = {};
     if (codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
         av_channel_layout_default(&source, codec->ch_layout.nb_channels);
     else
