@@ -15,5 +15,8 @@ void StartWatchdog(const machine::Machine& machine, const char* program,
                    const char* (*playingScene)());
 // The game is over: the watchdog ends without a word.
 void StopWatchdog();
+// Runs on the watchdog's thread before it ends the process: completes the outputs that
+// would otherwise be cut (the video file's end).
+void SetWatchdogLastWords(void (*lastWords)());
 
 }  // namespace host
