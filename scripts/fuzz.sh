@@ -15,7 +15,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 
 all_targets=(config scene_game1 scene_game2 state_game1 state_game2 movie movie_single
-             library ani vga sound sound_single gun_config lightgun_cal input_script png wav)
+             library ani vga sound sound_single gun_config lightgun_cal input_script png wav
+             media)
 
 usage() {
     echo "Usage: scripts/fuzz.sh SECONDS [TARGET...]" >&2
@@ -35,10 +36,11 @@ done
 jobs="${FUZZ_JOBS:-6}"
 [ "$jobs" -gt "$(nproc)" ] && jobs="$(nproc)"
 
-# The movie readers take whole films; a few of their chunks fit in 64 KiB.
+# The movie readers take whole films (a few of their chunks fit in 64 KiB), and so does the
+# media target (a second of a small film).
 max_len_of() {
     case "$1" in
-        movie | movie_single | library) echo 65536 ;;
+        movie | movie_single | library | media) echo 65536 ;;
         *) echo 8192 ;;
     esac
 }
