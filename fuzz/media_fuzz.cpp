@@ -11,8 +11,8 @@
 namespace {
 
 // Enough to pass the decoders' start and a change midway; a longer input only repeats it.
-constexpr int kMostFrames = 24;
-constexpr size_t kMostSamples = 1 << 16;
+constexpr int kMostFrames = 8;
+constexpr size_t kMostSamples = 1 << 13;
 
 void ReadPictures(const std::string& path) {
     try {

@@ -36,11 +36,12 @@ done
 jobs="${FUZZ_JOBS:-6}"
 [ "$jobs" -gt "$(nproc)" ] && jobs="$(nproc)"
 
-# The movie readers take whole films (a few of their chunks fit in 64 KiB), and so does the
-# media target (a second of a small film).
+# The movie readers take whole films; a few of their chunks fit in 64 KiB. A film or sound
+# of the media target is a fraction of a second, its seeds all below 16 KiB.
 max_len_of() {
     case "$1" in
-        movie | movie_single | library | media) echo 65536 ;;
+        movie | movie_single | library) echo 65536 ;;
+        media) echo 16384 ;;
         *) echo 8192 ;;
     esac
 }

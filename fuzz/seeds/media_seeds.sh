@@ -35,8 +35,8 @@ make sound.flac $(tone 11025 0.3) -c:a flac
 
 # WAV: sample format, channel layout, rate, seconds.
 for wav in "u8 mono 8000 0.04" "s16 stereo 11025 0.04" "s16 mono 22050 0.04" \
-           "s24 5.1 48000 0.02" "f32 stereo 44100 0.02" "u8 stereo 96000 0.02" \
-           "f32 5.1 192000 0.005"; do
+           "s24 5.1 48000 0.015" "f32 stereo 44100 0.02" "u8 stereo 96000 0.02" \
+           "f32 5.1 192000 0.003"; do
     set -- $wav
     case "$1" in
         u8) codec=pcm_u8 ;;
