@@ -66,8 +66,8 @@ void WavWriter::WriteHeader() {
 
 void WavWriter::CheckWrite(bool written) {
     if (written || !error_.empty()) return;
-    error_ = path_ + ": cannot write: " + std::strerror(errno);
-    if (lost_) lost_(error_);
+    error_ = "cannot write: " + std::string(std::strerror(errno));
+    if (lost_) lost_(path_ + ": " + error_);
 }
 
 void WavWriter::KeepHeaderCurrent() {

@@ -31,7 +31,7 @@ public:
     void Sample(machine::Nanoseconds at, uint8_t value, machine::Nanoseconds period) override;
     // The file reaches at least the time of the speaker's last change.
     void Speaker(machine::Nanoseconds at, double frequencyHz) override;
-    // Completes the header; gives the first failed write, or "".
+    // Completes the header; gives the first failed write ("cannot write: REASON"), or "".
     std::string Close();
 
 private:
