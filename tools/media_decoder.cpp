@@ -4,6 +4,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/log.h>
+#include <libavutil/mem.h>
 }
 
 #include <stdexcept>
@@ -14,9 +15,18 @@ AVMediaType TypeOf(MediaKind kind) {
     return kind == MediaKind::kVideo ? AVMEDIA_TYPE_VIDEO : AVMEDIA_TYPE_AUDIO;
 }
 
+// No block a film needs comes near this (a picture of 8192 x 8192 at 4 bytes a pixel is
+// 256 MiB), but a size field of a few bytes can ask for gigabytes: a WAV's INFO list of 2 GiB
+// in a 400-byte file was allocated and cleared. Beyond it FFmpeg's allocations fail, and the
+// file is refused with the library's "Cannot allocate memory".
+constexpr size_t kLargestBlock = size_t(512) << 20;
+
 // The libraries' own chatter would bury the tools' one line; their errors reach the user
 // through the codes they return.
-void QuietLibraries() { av_log_set_level(AV_LOG_QUIET); }
+void QuietLibraries() {
+    av_log_set_level(AV_LOG_QUIET);
+    av_max_alloc(kLargestBlock);
+}
 
 }  // namespace
 
