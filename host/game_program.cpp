@@ -35,12 +35,12 @@ std::FILE* gCom1File = nullptr;  // --com1: what the game sends to the first ser
 WavWriter* gAudioOut = nullptr;
 FrameRecorder* gRecorder = nullptr;  // --record; kept to the end of the process
 
-// Runs after the game's own exit handlers (it is registered before the game starts), so
-// the trace holds everything up to the last event of the way out.
 void TraceLost(int error) {
     ReportLostOutput("--trace " + gTraceName + ": cannot write: " + std::strerror(error));
 }
 
+// Runs after the game's own exit handlers (it is registered before the game starts), so
+// the trace holds everything up to the last event of the way out.
 void CloseTrace() {
     machine::SetTraceSink(nullptr);
     if (gTraceFile && gTraceFile != stderr && std::fclose(gTraceFile) != 0) TraceLost(errno);
