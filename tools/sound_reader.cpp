@@ -9,6 +9,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -30,10 +31,11 @@ uint32_t CardRate(uint32_t wanted, int sourceRate) {
 
 }  // namespace
 
-SoundFileReader::SoundFileReader(const std::string& path, uint32_t rate)
+SoundFileReader::SoundFileReader(const std::string& path, uint32_t rate, bool atNominalRate)
     : decoder_(path, MediaKind::kSound),
       path_(path),
-      rate_(CardRate(rate, decoder_.codec()->sample_rate)) {
+      rate_(CardRate(rate, decoder_.codec()->sample_rate)),
+      played_(atNominalRate ? int(rate_) : int(std::lround(CardSampleRate(rate_)))) {
     const AVCodecContext* codec = decoder_.codec();
     try {
         SetUp(codec->ch_layout, codec->sample_fmt, codec->sample_rate);
@@ -57,7 +59,7 @@ void SoundFileReader::SetUp(const AVChannelLayout& layout, int format, int sourc
                     ? (av_channel_layout_default(&source, layout.nb_channels), 0)
                     : av_channel_layout_copy(&source, &layout);
     if (error >= 0)
-        error = swr_alloc_set_opts2(&resampler_, &mono, AV_SAMPLE_FMT_U8, int(rate_), &source,
+        error = swr_alloc_set_opts2(&resampler_, &mono, AV_SAMPLE_FMT_U8, played_, &source,
                                     AVSampleFormat(format), sourceRate, 0, nullptr);
     if (error >= 0) error = swr_init(resampler_);
     if (error >= 0) error = av_channel_layout_copy(&input_.layout, &layout);
