@@ -6,6 +6,7 @@
 
 #include "fuzz/support/fuzz_pc.h"
 #include "tools/film_frames.h"
+#include "tools/media_decoder.h"
 #include "tools/sound_reader.h"
 
 namespace {
@@ -40,6 +41,7 @@ void ReadSound(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    MediaDecoder::SetVideoThreads(1);
     // No extension: FFmpeg finds the container by its content, as it does for any name.
     fuzz::WriteGameFile("media", fuzz::SplitInput(data, size, 1)[0]);
     const std::string path = fuzz::GameDir() + "/media";

@@ -11,7 +11,7 @@ extern "C" {
 
 namespace {
 
-constexpr int kDecodingThreads = 4;
+int videoThreads = 4;
 
 AVMediaType TypeOf(MediaKind kind) {
     return kind == MediaKind::kVideo ? AVMEDIA_TYPE_VIDEO : AVMEDIA_TYPE_AUDIO;
@@ -71,7 +71,7 @@ void MediaDecoder::Open(const std::string& path, MediaKind kind) {
         Fail("cannot be decoded", error);
     // Pictures decode on a few threads, as ffmpeg's own tool decodes them; the pictures are
     // the same.
-    if (kind == MediaKind::kVideo) codec_->thread_count = kDecodingThreads;
+    if (kind == MediaKind::kVideo) codec_->thread_count = videoThreads;
     if ((error = avcodec_open2(codec_, decoder, nullptr)) < 0)
         Fail("cannot be decoded", error);
 }
@@ -84,6 +84,8 @@ void MediaDecoder::Release() {
     avcodec_free_context(&codec_);
     avformat_close_input(&format_);
 }
+
+void MediaDecoder::SetVideoThreads(int threads) { videoThreads = threads; }
 
 bool MediaDecoder::HasStream(const std::string& path, MediaKind kind) {
     QuietLibraries();
