@@ -28,7 +28,10 @@ void ReadPictures(const std::string& path) {
 
 void ReadSound(const std::string& path) {
     try {
-        SoundFileReader sound(path, 0);
+        // As assettool sound reads it, at the card's nominal 11000 Hz: the films' 11111 Hz has
+        // the resampler build a filter of 11,111 phases, which halved the target's speed, and
+        // the wav target reads that way already.
+        SoundFileReader sound(path, 11000, true);
         uint8_t block[4096];
         size_t read = 0;
         while (read < kMostSamples && sound.Read(block, sizeof block) == sizeof block)
