@@ -47,9 +47,13 @@ std::string WriteFramePng(const std::string& path, const machine::VgaFrame& fram
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return path + ": cannot write: " + std::strerror(errno);
     bool written = WritePng(file, frame);
+    int writeError = errno;
     bool closed = std::fclose(file) == 0;
-    if (!written || !closed) return path + ": cannot write the PNG";
-    return "";
+    if (written && closed) return "";
+    // A cut picture is no picture: it goes, and the reason is the first failure's.
+    std::string reason = std::strerror(written ? errno : writeError);
+    std::remove(path.c_str());
+    return path + ": cannot write: " + reason;
 }
 
 }  // namespace host

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "host/frame_png.h"
+#include "host/lost_output.h"
 
 namespace host {
 
@@ -33,27 +34,39 @@ std::string MakeRecordFolder(const std::string& name) {
     return error ? "cannot be made (" + error.message() + ")" : "";
 }
 
-FrameRecorder::FrameRecorder(std::string dir, std::string program)
-    : dir_(std::move(dir)), program_(std::move(program)) {}
+namespace {
+// A watchdog that ends a game is not kept waiting longer by a recorder that hangs.
+constexpr auto kLongestWaitToFinish = std::chrono::seconds(1);
+}  // namespace
+
+FrameRecorder::FrameRecorder(std::string dir, std::string program, bool squarePixels)
+    : dir_(std::move(dir)), program_(std::move(program)), squarePixels_(squarePixels) {}
 
 std::string FrameRecorder::Open() {
     if (!VideoFileWriter::IsVideoName(dir_)) return "";
     video_ = std::make_unique<VideoFileWriter>();
     std::string notes;
-    std::string error = video_->Open(dir_, &notes);
+    std::string error = video_->Open(dir_, squarePixels_, &notes);
     if (!notes.empty()) std::fprintf(stderr, "%s: --record %s: %s\n", program_.c_str(), dir_.c_str(), notes.c_str());
     return error;
 }
 
 void FrameRecorder::Stop(const std::string& error) {
-    std::fprintf(stderr, "%s: --record: %s; recording stopped\n", program_.c_str(),
-                 error.c_str());
-    failed_ = true;
+    ReportLostOutput("--record " + error + "; recording stopped");
+    stopped_ = true;
 }
 
 void FrameRecorder::Finish() {
-    if (!video_ || failed_) return;
+    std::unique_lock<std::timed_mutex> hold(lock_, kLongestWaitToFinish);
+    if (!hold.owns_lock() || !video_ || stopped_) return;
+    stopped_ = true;
     if (std::string error = video_->Close(); !error.empty()) Stop(dir_ + ": " + error);
+}
+
+void FrameRecorder::LockedSound::Sample(machine::Nanoseconds at, uint8_t value,
+                                        machine::Nanoseconds period) {
+    std::lock_guard<std::timed_mutex> hold(recorder_.lock_);
+    if (!recorder_.stopped_) recorder_.video_->Sample(at, value, period);
 }
 
 std::string FrameRecorder::FileName(machine::Nanoseconds at) {
@@ -67,7 +80,8 @@ bool FrameRecorder::LooksLikeLast(const machine::VgaFrame& frame) const {
 }
 
 void FrameRecorder::Present(const machine::VgaFrame& frame, machine::Nanoseconds at) {
-    if (failed_ || LooksLikeLast(frame)) return;
+    std::lock_guard<std::timed_mutex> hold(lock_);
+    if (stopped_ || LooksLikeLast(frame)) return;
     std::string error = video_ ? video_->Frame(frame, at)
                                : WriteFramePng(dir_ + "/" + FileName(at), frame);
     if (!error.empty()) {

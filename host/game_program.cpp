@@ -13,6 +13,7 @@
 #include "host/input_script.h"
 #include "host/interrupt_key.h"
 #include "host/player_controls.h"
+#include "host/lost_output.h"
 #include "host/script_player.h"
 #include "host/settings_file.h"
 #include "host/sound_tee.h"
@@ -31,41 +32,55 @@ namespace host {
 namespace {
 
 std::FILE* gTraceFile = nullptr;
+std::string gTraceName;
 std::FILE* gCom1File = nullptr;  // --com1: what the game sends to the first serial port
 WavWriter* gAudioOut = nullptr;
 FrameRecorder* gRecorder = nullptr;  // --record; kept to the end of the process
+
+void TraceLost(int error) {
+    ReportLostOutput("--trace " + gTraceName + ": cannot write: " + std::strerror(error));
+}
 
 // Runs after the game's own exit handlers (it is registered before the game starts), so
 // the trace holds everything up to the last event of the way out.
 void CloseTrace() {
     machine::SetTraceSink(nullptr);
-    if (gTraceFile && gTraceFile != stderr) std::fclose(gTraceFile);
+    if (gTraceFile && gTraceFile != stderr && std::fclose(gTraceFile) != 0) TraceLost(errno);
     gTraceFile = nullptr;
 }
 
-// Like the trace, runs after the game's exit handlers, which may still play sound.
-void CloseAudioOut() {
-    std::string error = gAudioOut->Close();
-    if (!error.empty()) std::fprintf(stderr, "--audio-out: %s\n", error.c_str());
-}
+// Like the trace, runs after the game's exit handlers, which may still play sound. A failed
+// write has been reported when it happened.
+void CloseAudioOut() { gAudioOut->Close(); }
 
 // Gives what went wrong, or "".
 std::string OpenAudioOut(const std::string& name) {
     if (name.empty()) return "";
-    gAudioOut = new WavWriter;  // kept to the end of the process, like the machine
+    // Kept to the end of the process, like the machine.
+    gAudioOut = new WavWriter([](const std::string& error) { ReportLostOutput("--audio-out " + error); });
     std::string error = gAudioOut->Open(name);
     return error.empty() ? "" : "--audio-out " + name + ": " + error;
 }
 
-// After the game's exit handlers, whose last frames and sound belong in the recording.
+// After the game's exit handlers, whose last frames and sound belong in the recording; or
+// from the watchdog, which ends the game.
 void FinishRecording() { gRecorder->Finish(); }
 
+// The status the process ends with, once every output's own exit handler has run (it is
+// registered before theirs): an output that was lost turns a game's success into
+// kOutputLost. Only _Exit can give the process another status from an exit handler.
+void EndWithOutputStatus(int status, void*) {
+    if (EndStatus(status) == status) return;
+    std::fflush(nullptr);
+    std::_Exit(EndStatus(status));
+}
+
 // Gives what went wrong, or "".
-std::string OpenRecording(const std::string& name, const char* program) {
+std::string OpenRecording(const std::string& name, const char* program, Aspect aspect) {
     if (name.empty()) return "";
     if (std::string error = MakeRecordFolder(name); !error.empty())
         return "--record " + name + ": " + error;
-    gRecorder = new FrameRecorder(name, program);
+    gRecorder = new FrameRecorder(name, program, aspect == Aspect::k1x1);
     std::string error = gRecorder->Open();
     return error.empty() ? "" : "--record " + name + ": " + error;
 }
@@ -152,6 +167,7 @@ InputScript LoadEvents(const HostOptions& options) {
 // Gives what went wrong, or "".
 std::string OpenTrace(const std::string& name) {
     if (name.empty()) return "";
+    gTraceName = name;
     gTraceFile = name == "-" ? stderr : std::fopen(name.c_str(), "w");
     return gTraceFile ? "" : "--trace " + name + ": cannot write: " + std::strerror(errno);
 }
@@ -186,11 +202,14 @@ void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
     std::atexit(StopWatchdog);
     pc.Own<ScriptPlayer>(pc, controls, std::move(events));
     pc.SetQuitHandler(game.exitFromHost);
-    machine::SetTraceSink(gTraceFile);
+    machine::SetTraceSink(gTraceFile, TraceLost);
     std::atexit(CloseTrace);
     if (gAudioOut) std::atexit(CloseAudioOut);
     if (gCom1File) std::atexit(CloseCom1);
-    if (gRecorder) std::atexit(FinishRecording);
+    if (gRecorder) {
+        std::atexit(FinishRecording);
+        SetWatchdogLastWords(FinishRecording);
+    }
     CatchInterruptKey();
 }
 
@@ -198,6 +217,7 @@ void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
 
 int RunGameProgram(int argc, char** argv, const GameEntry& game) {
     const char* program = ProgramName(argc, argv);
+    SetLostOutputProgram(program);
     // Kept to the end of the process: the game may hold on to its argv in exit handlers.
     static CommandLine line;
     line = ParseCommandLine(argc, argv);
@@ -230,12 +250,16 @@ int RunGameProgram(int argc, char** argv, const GameEntry& game) {
         return Refuse(program, error);
     if (std::string error = OpenCom1(line.options.com1File); !error.empty())
         return Refuse(program, error);
-    if (std::string error = OpenRecording(line.options.record, program); !error.empty())
+    if (std::string error = OpenRecording(line.options.record, program, line.options.aspect);
+        !error.empty())
         return Refuse(program, error);
 
     FrontEnd front;
     if (std::string error = OpenFrontEnd(line.options, program, &front); !error.empty())
         return Refuse(program, error);
+    static bool statusHandled = false;  // a test may run several games in one process
+    if (!statusHandled) on_exit(EndWithOutputStatus, nullptr);
+    statusHandled = true;
     StartMachine(line.options, std::move(script.events), game, front, program);
     int status = game.programMain(int(line.gameArgs.size()) - 1, line.gameArgs.data());
     StopWatchdog();

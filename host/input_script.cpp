@@ -177,32 +177,71 @@ void AddScriptEvent(InputScript& script, const ScriptEvent& event) {
     script.events.insert(later, event);
 }
 
-InputScript ParseInputScript(std::string_view text, const std::string& fileName) {
+// Parses the script line after line: `next` gives the next line (without its end) and its
+// number, or false at the end, or an error; the first bad line ends the script.
+template <typename NextLine>
+InputScript ParseLines(const std::string& fileName, NextLine next) {
     InputScript script;
     machine::Nanoseconds lastTime = 0;
     int lineNumber = 0;
-    while (!text.empty()) {
+    std::string_view line;
+    std::string error;
+    while (next(&line, &error)) {
         ++lineNumber;
-        size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (std::string error = ParseLine(line, &lastTime, script); !error.empty()) {
+        if (error.empty()) error = ParseLine(line, &lastTime, script);
+        if (!error.empty()) {
             script.events.clear();
             script.error = fileName + ":" + std::to_string(lineNumber) + ": " + error;
             return script;
         }
     }
+    if (!error.empty()) {
+        script.events.clear();
+        script.error = fileName + ": " + error;
+    }
     return script;
 }
 
+InputScript ParseInputScript(std::string_view text, const std::string& fileName) {
+    return ParseLines(fileName, [&text](std::string_view* line, std::string*) {
+        if (text.empty()) return false;
+        size_t end = text.find('\n');
+        *line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        return true;
+    });
+}
+
 InputScript LoadInputScript(const std::string& path) {
-    std::string text;
-    if (int error = ReadWholeFile(path, &text)) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
         InputScript script;
-        script.error = path + ": cannot read the input script: " + std::strerror(error);
+        script.error = path + ": cannot read the input script: " + std::strerror(errno);
         return script;
     }
-    return ParseInputScript(text, path);
+    // Read as a stream, a line at a time: a script that never ends (a device, a pipe) costs
+    // no more than its longest line, and that is bounded.
+    std::string buffer;
+    InputScript script = ParseLines(path, [&](std::string_view* line, std::string* error) {
+        buffer.clear();
+        int c;
+        while ((c = std::getc(file)) != EOF && c != '\n') {
+            if (buffer.size() == kLongestScriptLine) {
+                *error = "a line is longer than " + std::to_string(kLongestScriptLine) +
+                         " characters";
+                return true;
+            }
+            buffer.push_back(char(c));
+        }
+        if (std::ferror(file)) {
+            *error = std::string("cannot read the input script: ") + std::strerror(errno);
+            return false;
+        }
+        *line = buffer;
+        return c != EOF || !buffer.empty();
+    });
+    std::fclose(file);
+    return script;
 }
 
 }  // namespace host

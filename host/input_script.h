@@ -32,7 +32,10 @@ struct InputScript {
 // `fileName` names the text in messages. A click becomes a move, a press and a release
 // 30 ms later, so events are sorted by time (events at one time keep their order).
 InputScript ParseInputScript(std::string_view text, const std::string& fileName);
+// Reads the file as a stream and stops at the first bad line or a line longer than
+// kLongestScriptLine characters.
 InputScript LoadInputScript(const std::string& path);
+constexpr size_t kLongestScriptLine = 4096;
 
 // Adds an event and keeps the events in time order.
 void AddScriptEvent(InputScript& script, const ScriptEvent& event);

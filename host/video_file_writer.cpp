@@ -38,13 +38,14 @@ bool VideoFileWriter::IsVideoName(const std::string& path) {
            std::filesystem::path(path).has_extension();
 }
 
-std::string VideoFileWriter::Open(const std::string& path, std::string* notes) {
+std::string VideoFileWriter::Open(const std::string& path, bool squarePixels,
+                                  std::string* notes) {
     av_log_set_level(AV_LOG_QUIET);
     int error = avformat_alloc_output_context2(&format_, nullptr, nullptr, path.c_str());
     if (error < 0) return "no video container is known by that name (" + ErrorText(error) + ")";
     packet_ = av_packet_alloc();
     picture_ = av_frame_alloc();
-    if (std::string failure = AddVideo(); !failure.empty()) return failure;
+    if (std::string failure = AddVideo(squarePixels); !failure.empty()) return failure;
     if (avformat_query_codec(format_->oformat, AV_CODEC_ID_PCM_S16LE, FF_COMPLIANCE_NORMAL) == 1) {
         if (std::string failure = AddSound(); !failure.empty()) return failure;
     } else {
@@ -57,7 +58,7 @@ std::string VideoFileWriter::Open(const std::string& path, std::string* notes) {
     return "";
 }
 
-std::string VideoFileWriter::AddVideo() {
+std::string VideoFileWriter::AddVideo(bool squarePixels) {
     bool lossless =
         avformat_query_codec(format_->oformat, AV_CODEC_ID_FFV1, FF_COMPLIANCE_NORMAL) == 1;
     const AVCodec* codec =
@@ -70,10 +71,13 @@ std::string VideoFileWriter::AddVideo() {
     video_->time_base = kMilliseconds;
     video_->framerate = {70, 1};
     video_->pix_fmt = lossless ? AV_PIX_FMT_BGR0 : AV_PIX_FMT_YUV420P;
+    // 320 x 200 shown at 4:3: each pixel 5/6 as wide as it is tall.
+    video_->sample_aspect_ratio = squarePixels ? AVRational{1, 1} : AVRational{5, 6};
     if (format_->oformat->flags & AVFMT_GLOBALHEADER) video_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     int error = avcodec_open2(video_, codec, nullptr);
     if (error < 0) return "the video encoder cannot start (" + ErrorText(error) + ")";
     avcodec_parameters_from_context(videoStream_->codecpar, video_);
+    videoStream_->sample_aspect_ratio = video_->sample_aspect_ratio;
     videoStream_->time_base = kMilliseconds;
     picture_->format = video_->pix_fmt;
     picture_->width = video_->width;

@@ -27,8 +27,10 @@ public:
     VideoFileWriter(const VideoFileWriter&) = delete;
     VideoFileWriter& operator=(const VideoFileWriter&) = delete;
 
-    // Gives what went wrong, or "". `notes` gets what the container leaves out.
-    std::string Open(const std::string& path, std::string* notes);
+    // Gives what went wrong, or "". `notes` gets what the container leaves out. The file
+    // asks players to show the picture at 4:3, as a monitor did, or with `squarePixels`
+    // as its pixels stand.
+    std::string Open(const std::string& path, bool squarePixels, std::string* notes);
     // The frame shows from `at` until the next one.
     std::string Frame(const machine::VgaFrame& frame, machine::Nanoseconds at);
     void Sample(machine::Nanoseconds at, uint8_t value, machine::Nanoseconds period) override;
@@ -40,7 +42,7 @@ public:
 
 private:
     std::string Encode(AVCodecContext* codec, AVStream* stream, AVFrame* frame);
-    std::string AddVideo();
+    std::string AddVideo(bool squarePixels);
     std::string AddSound();
     // Sound up to (not including) output sample `until`.
     void FillSound(int64_t until);

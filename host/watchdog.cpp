@@ -25,6 +25,7 @@ struct Watch {
 
 Watch* gWatch = nullptr;
 std::atomic<bool> gPaused{false};
+void (*gLastWords)() = nullptr;
 
 // The game's standard output, unless it is in the middle of writing it (then it stays as
 // it is: waiting for it could be waiting forever).
@@ -41,6 +42,7 @@ void FlushStdout() {
     std::fprintf(stderr, "%s: the game stopped responding at %s\n", program.c_str(),
                  scene ? scene : "start-up");
     std::fflush(stderr);
+    if (gLastWords) gLastWords();
     std::_Exit(kNotResponding);
 }
 
@@ -69,6 +71,8 @@ void StartWatchdog(const machine::Machine& machine, const char* program,
     gWatch = new Watch;  // kept to the end of the process, like the machine it watches
     gWatch->thread = std::thread(Run, gWatch, &machine, std::string(program), playingScene);
 }
+
+void SetWatchdogLastWords(void (*lastWords)()) { gLastWords = lastWords; }
 
 void StopWatchdog() {
     if (!gWatch || !gWatch->thread.joinable()) return;

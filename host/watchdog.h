@@ -18,4 +18,8 @@ void StopWatchdog();
 // While the player holds the game paused its time stands still, and nothing is wrong.
 void PauseWatchdog(bool paused);
 
+// Runs on the watchdog's thread before it ends the process: completes the outputs that
+// would otherwise be cut (the video file's end).
+void SetWatchdogLastWords(void (*lastWords)());
+
 }  // namespace host

@@ -34,13 +34,16 @@ std::string WavWriter::Open(const std::string& path) {
     path_ = path;
     file_ = std::fopen(path.c_str(), "wb");
     if (!file_) return "cannot write: " + std::string(std::strerror(errno));
+    error_.clear();
     WriteHeader();
     return "";
 }
 
 void WavWriter::WriteHeader() {
     uint8_t header[kHeaderBytes] = {};
-    const uint32_t rate = period_ ? uint32_t((1000000000 + period_ / 2) / period_) : 0;
+    // Until the card plays, the file is the speaker's: a header of rate 0 is no WAV at all.
+    const machine::Nanoseconds period = period_ ? period_ : kSpeakerOnlyPeriod;
+    const uint32_t rate = uint32_t((1000000000 + period / 2) / period);
     const uint32_t dataBytes = uint32_t(written_);
     std::memcpy(header, "RIFF", 4);
     Put32(header + 4, kHeaderBytes - 8 + dataBytes);
@@ -55,15 +58,20 @@ void WavWriter::WriteHeader() {
     std::memcpy(header + 36, "data", 4);
     Put32(header + 40, dataBytes);
     // The seek also writes out the samples the header counts.
-    std::fseek(file_, 0, SEEK_SET);
-    std::fwrite(header, 1, sizeof header, file_);
-    std::fseek(file_, 0, SEEK_END);
-    std::fflush(file_);
+    CheckWrite(std::fseek(file_, 0, SEEK_SET) == 0 &&
+               std::fwrite(header, 1, sizeof header, file_) == sizeof header &&
+               std::fseek(file_, 0, SEEK_END) == 0 && std::fflush(file_) == 0);
     inHeader_ = written_;
 }
 
+void WavWriter::CheckWrite(bool written) {
+    if (written || !error_.empty()) return;
+    error_ = "cannot write: " + std::string(std::strerror(errno));
+    if (lost_) lost_(path_ + ": " + error_);
+}
+
 void WavWriter::KeepHeaderCurrent() {
-    if (period_ && written_ - inHeader_ >= uint64_t(machine::kSecond / period_)) WriteHeader();
+    if (Writing() && period_ && written_ - inHeader_ >= uint64_t(machine::kSecond / period_)) WriteHeader();
 }
 
 uint64_t WavWriter::IndexAt(machine::Nanoseconds at) const {
@@ -79,27 +87,28 @@ uint8_t WavWriter::Mixed(float card, uint64_t index) {
 void WavWriter::Pad(uint64_t untilIndex) {
     std::array<uint8_t, 4096> block;
     untilIndex = std::min(untilIndex, kMostSamples);
-    while (written_ < untilIndex) {
+    while (Writing() && written_ < untilIndex) {
         size_t n = size_t(std::min<uint64_t>(untilIndex - written_, block.size()));
         for (size_t i = 0; i < n; ++i) block[i] = Mixed(0, written_ + i);
-        std::fwrite(block.data(), 1, n, file_);
+        CheckWrite(std::fwrite(block.data(), 1, n, file_) == n);
         written_ += n;
     }
 }
 
 void WavWriter::Sample(machine::Nanoseconds at, uint8_t value, machine::Nanoseconds period) {
-    if (!file_ || period <= 0) return;
+    if (!Writing() || period <= 0) return;
     if (period_ == 0) period_ = period;
     uint64_t index = IndexAt(at);
     if (index >= kMostSamples || written_ >= kMostSamples) return;
     Pad(index);
-    std::fputc(Mixed((float(value) - 128.0f) / 128.0f, written_), file_);
+    if (!Writing()) return;
+    CheckWrite(std::fputc(Mixed((float(value) - 128.0f) / 128.0f, written_), file_) != EOF);
     ++written_;
     KeepHeaderCurrent();
 }
 
 void WavWriter::Speaker(machine::Nanoseconds at, double frequencyHz) {
-    if (!file_) return;
+    if (!Writing()) return;
     speaker_.Change(at, frequencyHz);
     speakerUntil_ = at;
     if (period_) Pad(IndexAt(at));
@@ -112,11 +121,10 @@ std::string WavWriter::Close() {
         if (period_ == 0) period_ = kSpeakerOnlyPeriod;
         Pad(IndexAt(*speakerUntil_));
     }
-    WriteHeader();
-    bool failed = std::ferror(file_) != 0;
-    failed |= std::fclose(file_) != 0;
+    if (error_.empty()) WriteHeader();
+    CheckWrite(std::fclose(file_) == 0);
     file_ = nullptr;
-    return failed ? "write failed" : "";
+    return error_;
 }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,9 @@ namespace host {
 
 class WavWriter final : public machine::SoundSink {
 public:
-    WavWriter() = default;
+    // `lost` hears the first failed write ("PATH: cannot write: REASON") when it happens;
+    // nothing more is written after it.
+    explicit WavWriter(std::function<void(const std::string&)> lost = {}) : lost_(std::move(lost)) {}
     ~WavWriter() override;
     WavWriter(const WavWriter&) = delete;
     WavWriter& operator=(const WavWriter&) = delete;
@@ -28,7 +31,7 @@ public:
     void Sample(machine::Nanoseconds at, uint8_t value, machine::Nanoseconds period) override;
     // The file reaches at least the time of the speaker's last change.
     void Speaker(machine::Nanoseconds at, double frequencyHz) override;
-    // Completes the header; gives what went wrong, or "".
+    // Completes the header; gives the first failed write ("cannot write: REASON"), or "".
     std::string Close();
 
 private:
@@ -39,9 +42,14 @@ private:
     void WriteHeader();
     // Writes the header again once a second of sound has been added since the last time.
     void KeepHeaderCurrent();
+    // Notes the first failure of a write, with the system's reason.
+    void CheckWrite(bool written);
+    bool Writing() const { return file_ && error_.empty(); }
 
+    std::function<void(const std::string&)> lost_;
     std::string path_;
     std::FILE* file_ = nullptr;
+    std::string error_;
     machine::Nanoseconds period_ = 0;  // 0 until the first sample
     uint64_t written_ = 0;             // samples in the file, silence included
     uint64_t inHeader_ = 0;            // samples the header on disk counts

@@ -5,7 +5,9 @@
 
 namespace machine {
 
-void SetTraceSink(std::FILE* sink);
+// `failed` hears once, with errno, when the sink cannot take a line; nothing more is
+// written to it then.
+void SetTraceSink(std::FILE* sink, void (*failed)(int error) = nullptr);
 bool TraceEnabled();
 void Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -16,7 +16,7 @@ build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 
 all_targets=(config scene_game1 scene_game2 state_game1 state_game2 movie movie_single
              library ani vga sound sound_single gun_config lightgun_cal input_script settings
-             png wav)
+             png wav media)
 
 usage() {
     echo "Usage: scripts/fuzz.sh SECONDS [TARGET...]" >&2
@@ -36,10 +36,12 @@ done
 jobs="${FUZZ_JOBS:-6}"
 [ "$jobs" -gt "$(nproc)" ] && jobs="$(nproc)"
 
-# The movie readers take whole films; a few of their chunks fit in 64 KiB.
+# The movie readers take whole films; a few of their chunks fit in 64 KiB. A film or sound
+# of the media target is a fraction of a second, its seeds all below 16 KiB.
 max_len_of() {
     case "$1" in
         movie | movie_single | library) echo 65536 ;;
+        media) echo 16384 ;;
         *) echo 8192 ;;
     esac
 }

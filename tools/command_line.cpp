@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 
 const OptionShape kHelpOption{"help", 'h', "", "print this help and stop"};
 const OptionShape kVersionOption{"version", 0, "", "print the version and stop"};
+const OptionShape kQuietOption{"quiet", 'q', "", "no summary; only errors are printed"};
 const OptionShape kOverwriteOption{"overwrite", 'y', "", "replace outputs that exist"};
 const OptionShape kNoClobberOption{"no-clobber", 'n', "",
                                    "keep outputs that exist and do nothing"};
@@ -23,6 +24,10 @@ std::vector<OptionShape> AllOptions(const ToolCommand& command) {
         options.push_back(kOverwriteOption);
         options.push_back(kNoClobberOption);
     }
+    // Every command takes -q; one with progress to hide says so in its own words.
+    bool ownQuiet = false;
+    for (const OptionShape& option : options) ownQuiet |= option.name == kQuietOption.name;
+    if (!ownQuiet) options.push_back(kQuietOption);
     options.push_back(kHelpOption);
     options.push_back(kVersionOption);
     return options;

@@ -1,7 +1,7 @@
 // One way for every tool to read its command line and end: GNU-style options through
 // getopt_long ("--out FILE", "--out=FILE", "-o FILE", unique prefixes of long names, "--" to
-// end the options, "-" as a file name), --help and --version on every command, and the exit
-// statuses 0 done, 1 the work failed, 2 a usage error.
+// end the options, "-" as a file name), --help, --version and -q/--quiet (no summary) on
+// every command, and the exit statuses 0 done, 1 the work failed, 2 a usage error.
 #pragma once
 #include <map>
 #include <optional>

@@ -4,21 +4,31 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/log.h>
+#include <libavutil/mem.h>
 }
 
 #include <stdexcept>
 
 namespace {
 
-constexpr int kDecodingThreads = 4;
+int videoThreads = 4;
 
 AVMediaType TypeOf(MediaKind kind) {
     return kind == MediaKind::kVideo ? AVMEDIA_TYPE_VIDEO : AVMEDIA_TYPE_AUDIO;
 }
 
+// No block a film needs comes near this (a picture of 8192 x 8192 at 4 bytes a pixel is
+// 256 MiB), but a size field of a few bytes can ask for gigabytes: a WAV's INFO list of 2 GiB
+// in a 400-byte file was allocated and cleared. Beyond it FFmpeg's allocations fail, and the
+// file is refused with the library's "Cannot allocate memory".
+constexpr size_t kLargestBlock = size_t(512) << 20;
+
 // The libraries' own chatter would bury the tools' one line; their errors reach the user
 // through the codes they return.
-void QuietLibraries() { av_log_set_level(AV_LOG_QUIET); }
+void QuietLibraries() {
+    av_log_set_level(AV_LOG_QUIET);
+    av_max_alloc(kLargestBlock);
+}
 
 }  // namespace
 
@@ -61,7 +71,7 @@ void MediaDecoder::Open(const std::string& path, MediaKind kind) {
         Fail("cannot be decoded", error);
     // Pictures decode on a few threads, as ffmpeg's own tool decodes them; the pictures are
     // the same.
-    if (kind == MediaKind::kVideo) codec_->thread_count = kDecodingThreads;
+    if (kind == MediaKind::kVideo) codec_->thread_count = videoThreads;
     if ((error = avcodec_open2(codec_, decoder, nullptr)) < 0)
         Fail("cannot be decoded", error);
 }
@@ -74,6 +84,8 @@ void MediaDecoder::Release() {
     avcodec_free_context(&codec_);
     avformat_close_input(&format_);
 }
+
+void MediaDecoder::SetVideoThreads(int threads) { videoThreads = threads; }
 
 bool MediaDecoder::HasStream(const std::string& path, MediaKind kind) {
     QuietLibraries();

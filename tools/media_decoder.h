@@ -21,6 +21,10 @@ public:
 
     // True when the file has a stream of the kind; checked without decoding.
     static bool HasStream(const std::string& path, MediaKind kind);
+    // The threads each later decoder of pictures starts (four unless set). The fuzz target
+    // takes one: a fresh set of threads for each input of a few frames would cost more than
+    // the decoding, and run beside the other fuzzers.
+    static void SetVideoThreads(int threads);
 
     // The next decoded frame, owned by the decoder until the next call; null at the end.
     // Throws std::runtime_error naming the file for a damaged stream.

@@ -112,7 +112,8 @@ StreamCheck CheckStream(const Bytes& file, size_t start, size_t end) {
     // The chunks up to one that runs past the end: a cut file plays up to there.
     for (size_t at = start; at < end;) {
         if (end - at < kChunkHeaderSize || LongAt(file, at + 2) > end - at - kChunkHeaderSize) {
-            check.problems.push_back("is cut short: " + At(at) + "runs past the end");
+            check.cut = "is cut short: " + At(at) + "runs past the end";
+            check.problems.push_back(check.cut);
             break;
         }
         chunks.push_back({at, WordAt(file, at), LongAt(file, at + 2)});

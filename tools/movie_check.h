@@ -19,6 +19,8 @@ struct StreamShape {
 struct StreamCheck {
     std::vector<std::string> problems;
     std::optional<StreamShape> shape;  // when the header could be read
+    // The problem of a chunk that runs past the end (the stream plays up to there), or "".
+    std::string cut;
 };
 
 // The stream of `file` between `start` and `end`.

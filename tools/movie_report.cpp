@@ -45,15 +45,6 @@ const char* KindOf(uint16_t type, bool first) {
     return "skipped";
 }
 
-char Fold(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-bool SameName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Fold(a[i]) != Fold(b[i])) return false;
-    return true;
-}
-
 void DescribeStream(const Bytes& file, size_t start, size_t end, const std::string& path,
                     std::ostream& out) {
     std::vector<ChunkRecord> chunks = ListChunks(file, start, end, path);
@@ -136,10 +127,21 @@ std::vector<DirectoryRecord> ReadDirectoryOf(const Bytes& file, const std::strin
     return records;
 }
 
+namespace {
+char Fold(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+}  // namespace
+
+bool SameMovieName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Fold(a[i]) != Fold(b[i])) return false;
+    return true;
+}
+
 std::pair<size_t, size_t> EntryStream(const Bytes& file, const std::string& path,
                                       const std::string& name) {
     for (const DirectoryRecord& r : ReadDirectoryOf(file, path))
-        if (SameName(r.name, name))
+        if (SameMovieName(r.name, name))
             return {r.recordOffset + 4, r.recordOffset + 4 + size_t(r.streamLength)};
     Fail(path, "the library holds no movie named " + name);
 }
@@ -149,6 +151,9 @@ void DescribeMovieFile(const std::string& path, const std::optional<std::string>
     Bytes file = ReadFileBytes(path);
     if (!IsLibrary(file)) {
         if (scene) Fail(path, "is a movie file, not a library: --scene does not apply");
+        if (file.size() < 2 || WordAt(file, 0) != kHeaderType)
+            Fail(path, file.empty() ? "is empty"
+                                    : "is not a movie: it does not begin with a header chunk");
         out << path << ": movie\n";
         DescribeStream(file, 0, file.size(), path, out);
         return;

@@ -25,6 +25,9 @@ struct DirectoryRecord {
 std::vector<ChunkRecord> ListChunks(const Bytes& file, size_t start, size_t end,
                                     const std::string& path);
 bool IsLibrary(const Bytes& file);
+// Whether two movie names are one to the player, which compares them without regard to the
+// case of a-z.
+bool SameMovieName(const std::string& a, const std::string& b);
 // Throws std::runtime_error naming the file and what is wrong with its directory.
 std::vector<DirectoryRecord> ReadDirectoryOf(const Bytes& file, const std::string& path);
 // The stream of a library entry (names compare without regard to case): its start and end.

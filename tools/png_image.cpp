@@ -105,14 +105,31 @@ PngImage ReadPng(const std::string& path) {
     return image;
 }
 
+namespace {
+
+// Encodes in memory, then writes through a temporary file, so that a failed write leaves no
+// cut picture.
+void WritePng(const std::string& path, png_image& image, const void* pixels,
+              const void* colormap) {
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, pixels, 0, colormap))
+        Fail(path, std::string("cannot be written (") + image.message + ")");
+    Bytes encoded(size);
+    if (!png_image_write_to_memory(&image, encoded.data(), &size, 0, pixels, 0, colormap))
+        Fail(path, std::string("cannot be written (") + image.message + ")");
+    encoded.resize(size);
+    WriteFileBytes(path, encoded);
+}
+
+}  // namespace
+
 void WritePngRgb(const std::string& path, const uint8_t* rgb, int width, int height) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = png_uint_32(width);
     image.height = png_uint_32(height);
     image.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, rgb, 0, nullptr))
-        Fail(path, std::string("cannot be written (") + image.message + ")");
+    WritePng(path, image, rgb, nullptr);
 }
 
 void WritePngIndexed(const std::string& path, const uint8_t* indexes, int width, int height,
@@ -123,6 +140,5 @@ void WritePngIndexed(const std::string& path, const uint8_t* indexes, int width,
     image.height = png_uint_32(height);
     image.format = PNG_FORMAT_RGB_COLORMAP;
     image.colormap_entries = png_uint_32(palette.size() / 3);
-    if (!png_image_write_to_file(&image, path.c_str(), 0, indexes, 0, palette.data()))
-        Fail(path, std::string("cannot be written (") + image.message + ")");
+    WritePng(path, image, indexes, palette.data());
 }

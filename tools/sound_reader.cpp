@@ -32,33 +32,59 @@ uint32_t CardRate(uint32_t wanted, int sourceRate) {
 }  // namespace
 
 SoundFileReader::SoundFileReader(const std::string& path, uint32_t rate, bool atNominalRate)
-    : decoder_(path, MediaKind::kSound), rate_(CardRate(rate, decoder_.codec()->sample_rate)) {
+    : decoder_(path, MediaKind::kSound),
+      path_(path),
+      rate_(CardRate(rate, decoder_.codec()->sample_rate)),
+      played_(atNominalRate ? int(rate_) : int(std::lround(CardSampleRate(rate_)))) {
     const AVCodecContext* codec = decoder_.codec();
-    if (codec->sample_rate < kLowestSourceRate || codec->sample_rate > kHighestSourceRate)
-        throw std::runtime_error(ShownName(path, false) + ": its sound's rate of " +
-                                 std::to_string(codec->sample_rate) +
-                                 " Hz cannot be converted (" + std::to_string(kLowestSourceRate) +
-                                 " to " + std::to_string(kHighestSourceRate) + " Hz)");
-    AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
-    // av_channel_layout_copy frees what its target holds: it must start empty.
-    AVChannelLayout source = {};
-    if (codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-        av_channel_layout_default(&source, codec->ch_layout.nb_channels);
-    else
-        av_channel_layout_copy(&source, &codec->ch_layout);
-    const int played = atNominalRate ? int(rate_) : int(std::lround(CardSampleRate(rate_)));
-    int error = swr_alloc_set_opts2(&resampler_, &mono, AV_SAMPLE_FMT_U8, played, &source,
-                                    codec->sample_fmt, codec->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&source);
-    if (error >= 0) error = swr_init(resampler_);
-    if (error < 0) {
+    try {
+        SetUp(codec->ch_layout, codec->sample_fmt, codec->sample_rate);
+    } catch (...) {
         swr_free(&resampler_);  // no destructor runs for a constructor that throws
-        throw std::runtime_error(ShownName(path, false) + ": its sound cannot be converted (" +
-                                 MediaErrorText(error) + ")");
+        throw;
     }
 }
 
-SoundFileReader::~SoundFileReader() { swr_free(&resampler_); }
+void SoundFileReader::SetUp(const AVChannelLayout& layout, int format, int sourceRate) {
+    if (sourceRate < kLowestSourceRate || sourceRate > kHighestSourceRate)
+        throw std::runtime_error(ShownName(path_, false) + ": its sound's rate of " +
+                                 std::to_string(sourceRate) + " Hz cannot be converted (" +
+                                 std::to_string(kLowestSourceRate) + " to " +
+                                 std::to_string(kHighestSourceRate) + " Hz)");
+    swr_free(&resampler_);
+    AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
+    // av_channel_layout_copy frees what its target holds: it must start empty.
+    AVChannelLayout source = {};
+    int error = layout.order == AV_CHANNEL_ORDER_UNSPEC
+                    ? (av_channel_layout_default(&source, layout.nb_channels), 0)
+                    : av_channel_layout_copy(&source, &layout);
+    if (error >= 0)
+        error = swr_alloc_set_opts2(&resampler_, &mono, AV_SAMPLE_FMT_U8, played_, &source,
+                                    AVSampleFormat(format), sourceRate, 0, nullptr);
+    if (error >= 0) error = swr_init(resampler_);
+    if (error >= 0) error = av_channel_layout_copy(&input_.layout, &layout);
+    av_channel_layout_uninit(&source);
+    if (error < 0)
+        throw std::runtime_error(ShownName(path_, false) + ": its sound cannot be converted (" +
+                                 MediaErrorText(error) + ")");
+    input_.format = format;
+    input_.rate = sourceRate;
+}
+
+// A stream may change its channels, sample format or rate midway (two files joined): what the
+// old set-up still holds comes out first, then the resampler starts again for the new one.
+void SoundFileReader::Follow(const AVFrame& frame) {
+    if (frame.format == input_.format && frame.sample_rate == input_.rate &&
+        av_channel_layout_compare(&frame.ch_layout, &input_.layout) == 0)
+        return;
+    Convert(nullptr, 0);
+    SetUp(frame.ch_layout, frame.format, frame.sample_rate);
+}
+
+SoundFileReader::~SoundFileReader() {
+    swr_free(&resampler_);
+    av_channel_layout_uninit(&input_.layout);
+}
 
 void SoundFileReader::Convert(const uint8_t* const* input, int samples) {
     int room = swr_get_out_samples(resampler_, samples);
@@ -84,6 +110,7 @@ size_t SoundFileReader::Read(uint8_t* out, size_t count) {
         }
         if (ended_) break;
         if (AVFrame* frame = decoder_.Next()) {
+            Follow(*frame);
             Convert(frame->extended_data, frame->nb_samples);
         } else {
             Convert(nullptr, 0);  // what the resampler still holds

@@ -7,6 +7,11 @@
 
 #include "tools/media_decoder.h"
 
+extern "C" {
+#include <libavutil/channel_layout.h>
+}
+
+struct AVFrame;
 struct SwrContext;
 
 // The rates the card plays film sound at, as a movie's audio chunk type names them.
@@ -32,7 +37,8 @@ public:
     // `rate` 0 keeps the file's own rate when the card plays it, else takes 11000 Hz. A
     // film's sound is made at CardSampleRate(rate); `atNominalRate` makes exactly `rate`
     // samples a second instead (the sound effects' files keep that).
-    // Throws std::runtime_error naming the file.
+    // Throws std::runtime_error naming the file, here or from Read (a rate changed midway to
+    // one that cannot be converted).
     SoundFileReader(const std::string& path, uint32_t rate, bool atNominalRate = false);
     ~SoundFileReader() override;
 
@@ -40,11 +46,23 @@ public:
     uint32_t rate() const override { return rate_; }
 
 private:
+    void SetUp(const AVChannelLayout& layout, int format, int sourceRate);
+    void Follow(const AVFrame& frame);
     void Convert(const uint8_t* const* input, int samples);
 
+    // What the resampler is set up for.
+    struct Input {
+        AVChannelLayout layout = {};
+        int format = -1;
+        int rate = 0;
+    };
+
     MediaDecoder decoder_;
+    std::string path_;
     SwrContext* resampler_ = nullptr;
+    Input input_;
     uint32_t rate_;
+    int played_;  // samples a second the resampler makes
     std::vector<uint8_t> ready_;  // converted, not yet handed out
     size_t readyAt_ = 0;
     bool ended_ = false;

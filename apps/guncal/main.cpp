@@ -1,9 +1,15 @@
 // guncal: makes GUN.CFG for the printer-port gun and lightgun.cal for the light-gun board, and
 // prints the board's timing report. In a window the player aims at what the screen shows;
 // --auto aims the emulated gun itself.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "draw/palette_registers.h"
@@ -17,6 +23,7 @@
 #include "input/printer_gun.h"
 #include "input/printer_gun_calibration.h"
 #include "input/printer_gun_config.h"
+#include "machine/dos.h"
 #include "machine/pc.h"
 
 namespace {
@@ -27,9 +34,14 @@ constexpr uint8_t kTextMode = 0x03;
 constexpr uint8_t kWhite = 15;  // of the mode's default palette
 
 bool autoAim = false;
+// What becomes of a GUN.CFG or lightgun.cal that exists, as the other tools treat their
+// outputs: refused without -y (replace) or -n (keep, nothing done).
+enum class Existing { kRefused, kReplaced, kKept };
+Existing existing = Existing::kRefused;
+bool quiet = false;  // -q: no line saying what was written
 
 const char kUsage[] =
-    "Usage: guncal gun|board|report [serial] [--auto] [host options]\n"
+    "Usage: guncal gun|board|report [serial] [--auto] [-y|-n] [-q] [host options]\n"
     "Commands:\n"
     "  gun            calibrate the printer-port gun and write GUN.CFG\n"
     "  board          calibrate the light-gun board (c then a shot at the middle; q ends)\n"
@@ -37,14 +49,58 @@ const char kUsage[] =
     "  report         print the light-gun board's timing report on standard output\n"
     "  report serial  send the timing report to the first serial port (see --com1)\n"
     "Options:\n"
-    "  --auto         aim the emulated gun at each marker itself\n";
+    "  --auto         aim the emulated gun at each marker itself\n"
+    "  -y, --overwrite   replace a GUN.CFG or lightgun.cal that exists\n"
+    "  -n, --no-clobber  keep one that exists and do nothing\n"
+    "  -q, --quiet       no line saying what was written\n";
 
-void Usage() { std::fputs(kUsage, stderr); }
 void PrintUsage(const char*) { std::fputs(kUsage, stdout); }
 
-int Fail(const char* message) {
+int BadUsage(const std::string& what) {
+    std::fprintf(stderr, "guncal: %s (see --help)\n", what.c_str());
+    return host::kBadHostUsage;
+}
+
+std::string HostPathOf(const char* dosName) {
+    return machine::Machine::Current().dos().HostPath(dosName);
+}
+
+// Whether the calibration may go on to write `dosName`; gives the status to end with
+// otherwise.
+std::optional<int> RefusedOutput(const char* dosName) {
+    machine::DosFile* file = machine::Fopen(dosName, "r");
+    if (!file) return std::nullopt;
+    machine::Fclose(file);
+    const std::string path = HostPathOf(dosName);
+    if (existing == Existing::kReplaced) return std::nullopt;
+    if (existing == Existing::kKept) {
+        std::fprintf(stderr, "%s: exists; kept, nothing done\n", path.c_str());
+        return 0;
+    }
+    std::fprintf(stderr, "guncal: %s: exists (-y replaces it, -n keeps it)\n", path.c_str());
+    return kFailed;
+}
+
+// "cannot create PATH (REASON)", the reason as the system gave it when it did. The emulated
+// DOS turns some refusals into its own codes before asking the system (a folder of that
+// name): the system is then asked again, without creating anything.
+std::string CannotCreate(const char* dosName, int error) {
+    const std::string path = HostPathOf(dosName);
+    if (error == 0) {
+        int probe = open(path.c_str(), O_WRONLY);
+        if (probe >= 0)
+            close(probe);
+        else
+            error = errno;
+    }
+    std::string text = "cannot create " + path;
+    if (error != 0) text += std::string(" (") + std::strerror(error) + ")";
+    return text;
+}
+
+int Fail(const std::string& message) {
     SetVideoMode(kTextMode, 0);
-    std::fprintf(stderr, "guncal: %s\n", message);
+    std::fprintf(stderr, "guncal: %s\n", message.c_str());
     return kFailed;
 }
 
@@ -56,6 +112,7 @@ void AimAt(int16_t x, int16_t y) {
 }
 
 int CalibrateGun() {
+    if (std::optional<int> status = RefusedOutput(kGunConfigName)) return *status;
     SetVideoMode(kGraphicsMode, 0);
     flashColour = BrightestColour(16, 125);
     gunsPresent = GunDetect();
@@ -63,9 +120,10 @@ int CalibrateGun() {
     FillFlashStrip(flashColour);
     if (autoAim) gunMarkerShown = AimAt;
     if (GunCalibrateAll() < 0) return Fail("the gun box stopped answering");
-    if (GunConfigWrite(kGunConfigName) < 0) return Fail("cannot create GUN.CFG");
+    errno = 0;
+    if (GunConfigWrite(kGunConfigName) < 0) return Fail(CannotCreate(kGunConfigName, errno));
     SetVideoMode(kTextMode, 0);
-    std::printf("GUN.CFG written\n");
+    if (!quiet) std::printf("GUN.CFG written\n");
     return 0;
 }
 
@@ -95,6 +153,7 @@ void PlayBoardCalibration(int16_t middleX, int16_t middleY) {
 }
 
 int CalibrateBoard() {
+    if (std::optional<int> status = RefusedOutput(kLightGunCalName)) return *status;
     SetVideoMode(kGraphicsMode, 0);
     machine::DosFile* existing = machine::Fopen(kLightGunCalName, "r");
     if (existing) {
@@ -102,18 +161,22 @@ int CalibrateBoard() {
     } else {
         // A first calibration starts from the defaults.
         LightGunReadCal(nullptr);
-        if (LightGunWriteCal(kLightGunCalName) != 0) return Fail("cannot create lightgun.cal");
+        errno = 0;
+        if (LightGunWriteCal(kLightGunCalName) != 0)
+            return Fail(CannotCreate(kLightGunCalName, errno));
     }
     if (LightGunOpen(kLightGunCalName) != 0)
         return Fail("lightgun.cal names an unusable IRQ, or the display is no VGA");
     // The board's calibration makes no flash of its own: the sensor needs a bright screen.
     std::memset(machine::HostPtr(machine::FarPtr{kScreenSegment, 0}), kWhite, kScreenBytes);
     if (autoAim) PlayBoardCalibration(int16_t(lightGun.xMax / 2), int16_t(lightGun.yMax / 2));
+    errno = 0;
     int16_t result = LightGunCalibrate(kLightGunCalName);
+    int error = errno;
     LightGunClose();
-    if (result != 0) return Fail("cannot write lightgun.cal");
+    if (result != 0) return Fail(CannotCreate(kLightGunCalName, error));
     SetVideoMode(kTextMode, 0);
-    std::printf("lightgun.cal: x offset A %d, y offset A %d\n", lightGun.xOffsetA,
+    if (!quiet) std::printf("lightgun.cal: x offset A %d, y offset A %d\n", lightGun.xOffsetA,
                 lightGun.yOffsetA);
     return 0;
 }
@@ -131,17 +194,31 @@ int Report(bool toSerial) {
 }
 
 int GuncalMain(int argc, char** argv) {
-    const char* task = argc >= 2 ? argv[1] : "";
-    bool serial = argc >= 3 && std::strcmp(argv[2], "serial") == 0;
-    if (argc > (serial ? 3 : 2)) {
-        Usage();
-        return host::kBadHostUsage;
+    std::vector<std::string> words;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "-y") {
+            existing = Existing::kReplaced;
+        } else if (arg == "-n") {
+            existing = Existing::kKept;
+        } else if (arg == "-q") {
+            quiet = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return BadUsage("unknown option " + arg);
+        } else {
+            words.push_back(arg);
+        }
     }
-    if (std::strcmp(task, "gun") == 0 && !serial) return CalibrateGun();
-    if (std::strcmp(task, "board") == 0 && !serial) return CalibrateBoard();
-    if (std::strcmp(task, "report") == 0) return Report(serial);
-    Usage();
-    return host::kBadHostUsage;
+    if (words.empty()) return BadUsage("no command given (gun, board or report)");
+    const std::string& task = words[0];
+    bool serial = words.size() == 2 && words[1] == "serial";
+    if (words.size() > (serial ? 2 : 1))
+        return BadUsage("unexpected argument " + words[serial ? 2 : 1]);
+    if (task == "gun" && !serial) return CalibrateGun();
+    if (task == "board" && !serial) return CalibrateBoard();
+    if (task == "report") return Report(serial);
+    if (serial) return BadUsage("only report takes serial");
+    return BadUsage("unknown command " + task);
 }
 
 // The window closed or the script ended the run before the calibration was done.
@@ -154,14 +231,22 @@ void StopFromHost() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // --auto is guncal's own: the host's option reader never sees it.
+    // guncal's own long options: the host's option reader, which takes every other "--"
+    // word, never sees them. The short ones come with the game's arguments.
+    const struct {
+        const char* name;
+        const char* letter;
+    } kOwnLongOptions[] = {{"--overwrite", "-y"}, {"--no-clobber", "-n"}, {"--quiet", "-q"}};
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (i > 0 && std::strcmp(argv[i], "--auto") == 0) {
             autoAim = true;
             continue;
         }
-        args.push_back(argv[i]);
+        char* arg = argv[i];
+        for (const auto& own : kOwnLongOptions)
+            if (i > 0 && std::strcmp(arg, own.name) == 0) arg = const_cast<char*>(own.letter);
+        args.push_back(arg);
     }
     args.push_back(nullptr);
     return host::RunGameProgram(int(args.size()) - 1, args.data(), {GuncalMain, StopFromHost, PrintUsage});

@@ -4,6 +4,7 @@
 
 #include "apps/mmtool/commands.h"
 #include "tools/movie_check.h"
+#include "tools/movie_report.h"
 #include "tools/movie_writer.h"
 
 namespace {
@@ -24,8 +25,13 @@ int RunLib(const CommandLine& line) {
     std::optional<StreamShape> first;
     std::vector<std::string> problems;
     for (const std::string& path : line.positionals()) {
-        movies.push_back({std::filesystem::path(path).filename().string(),
-                          ReadFileBytes(path, EmptyFile::kRefused)});
+        std::string name = std::filesystem::path(path).filename().string();
+        // The player opens the first entry of a name: a second one could never be found.
+        for (size_t i = 0; i < movies.size(); ++i)
+            if (SameMovieName(movies[i].name, name))
+                problems.push_back(path + ": is named " + name + " in the library, as " +
+                                   line.positionals()[i] + " is: the game finds only the first");
+        movies.push_back({name, ReadFileBytes(path, EmptyFile::kRefused)});
         StreamCheck check = CheckStream(movies.back().stream, 0, movies.back().stream.size());
         if (check.shape && first) {
             std::vector<std::string> more = DifferencesFromFirst(*first, *check.shape);
@@ -42,7 +48,7 @@ int RunLib(const CommandLine& line) {
     }
     WriteFileBytes(out, BuildLibrary(movies));
     if (auto buffer = line.Value("buffer")) WriteFileBytes(*buffer, BuildBufferFile(movies, bytes));
-    std::cerr << out << ": " << movies.size() << " movies\n";
+    if (!line.Has("quiet")) std::cerr << out << ": " << movies.size() << " movies\n";
     return kExitDone;
 }
 
@@ -54,7 +60,8 @@ ToolCommand LibCommand() {
             "makes a library file (and a buffer file) of movie files",
             "The movies go in the order given, each under its file name (8.3 form, such as\n"
             "scene28.mm); the directory ends with an empty entry. A movie that cannot play, or\n"
-            "not beside the first (another window size or sound type), is refused.\n",
+            "not beside the first (another window size or sound type), or a second movie of\n"
+            "one name (the game finds only the first), is refused.\n",
             {{"out", 'o', "FILE", "the library file to write"},
              {"buffer", 0, "FILE",
               "also write the matching buffer file, holding the first N bytes of each stream\n"

@@ -7,7 +7,10 @@
 #include "apps/mmtool/commands.h"
 #include "host/sound_tee.h"
 #include "host/wav_writer.h"
+#include "tools/file_bytes.h"
+#include "tools/movie_check.h"
 #include "tools/movie_render.h"
+#include "tools/movie_report.h"
 #include "tools/png_image.h"
 
 #ifdef DUSK_HAVE_SDL2
@@ -16,16 +19,23 @@
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
+// Through a temporary file, as every picture the tools write.
 void WritePpm(const std::string& path, const uint8_t* rgb) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    bool ok = file && std::fprintf(file.get(), "P6\n320 200\n255\n") > 0 &&
-              std::fwrite(rgb, 1, 320 * 200 * 3, file.get()) == 320 * 200 * 3;
-    if (!ok || std::fclose(file.release()) != 0)
-        throw std::runtime_error(path + ": cannot be written");
+    static const std::string kHeader = "P6\n320 200\n255\n";
+    OutputFile file(path);
+    file.Write(reinterpret_cast<const uint8_t*>(kHeader.data()), kHeader.size());
+    file.Write(rgb, 320 * 200 * 3);
+    file.Commit();
+}
+
+// A film cut short plays only up to its cut, as check and lib say: it is refused.
+void RefuseCutFilm(const RenderRequest& request) {
+    Bytes file = ReadFileBytes(request.file);
+    auto [start, end] = IsLibrary(file) && request.scene
+                            ? EntryStream(file, request.file, *request.scene + ".mm")
+                            : std::pair<size_t, size_t>{0, file.size()};
+    std::string cut = CheckStream(file, start, end).cut;
+    if (!cut.empty()) throw std::runtime_error(request.file + ": " + cut);
 }
 
 // "X,MARGIN": the movie window's left column and bottom margin.
@@ -55,6 +65,7 @@ int RunRender(const CommandLine& line) {
     std::vector<std::string> outputs = {(std::filesystem::path(dir) / ("00001." + format)).string()};
     if (auto audioOut = line.Value("audio-out")) outputs.push_back(*audioOut);
     if (!MayWrite(outputs, {request.file}, ExistingOutputPolicy(line))) return kExitDone;
+    RefuseCutFilm(request);
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) throw std::runtime_error(dir + ": cannot be made (" + error.message() + ")");
@@ -76,7 +87,7 @@ int RunRender(const CommandLine& line) {
             WritePpm(path, rgb);
         frames = frame;
     });
-    std::cerr << dir << ": " << frames << " pictures\n";
+    if (!line.Has("quiet")) std::cerr << dir << ": " << frames << " pictures\n";
     if (audioOut) {
         if (std::string failure = wav.Close(); !failure.empty())
             throw std::runtime_error(*audioOut + ": " + failure);

@@ -6,6 +6,9 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "host/frame_recorder.h"
+#include "host/lost_output.h"
+#include "host/watchdog.h"
 #include "machine/pc.h"
 #include "machine/trace.h"
 #include "tests/host/test_files.h"
@@ -210,6 +213,69 @@ TEST(GameProgram, GameThatStopsRespondingIsReportedAndEndsWithStatusThree) {
                     ::testing::ExitedWithCode(3), c.message)
             << ::testing::PrintToString(c.args);
     }
+}
+
+// Lets 100 ms of virtual time pass (frames to record), then behaves as `then`.
+template <int (*then)(int, char**), int status = 0>
+int PlayAWhileThen(int argc, char** argv) {
+    while (machine::Machine::Current().Now() < 100 * machine::kMillisecond) machine::Idle();
+    machine::Trace("scene scene1");
+    if (then) return then(argc, argv);
+    return status;
+}
+int FailAsTheGame(int, char**) { return 1; }
+
+// A file name that takes every write and keeps none of it, as a full disk does.
+std::string FullFile(const TempDir& dir, const std::string& name) {
+    std::filesystem::create_symlink("/dev/full", dir.File(name));
+    return dir.File(name);
+}
+
+TEST(GameProgram, OutputThatCannotBeWrittenIsNamedWithItsReasonAndEndsWithStatusFour) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("pictures"));
+    // Every name the pictures of the first 100 ms can have.
+    for (int ms = 0; ms <= 100; ++ms)
+        FullFile(dir, "pictures/" + FrameRecorder::FileName(ms * machine::kMillisecond));
+    const std::string kFull = ": cannot write: No space left on device";
+    struct Case {
+        std::vector<std::string> args;
+        int (*game)(int, char**);
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--trace", "/dev/full"}, PlayAWhileThen<nullptr>, kOutputLost,
+         "^game1: --trace /dev/full" + kFull + "\n$"},
+        {{"--trace", "/dev/full"}, PlayAWhileThen<FailAsTheGame>, 1,
+         "^game1: --trace /dev/full" + kFull + "\n$"},
+        {{"--audio-out", "/dev/full"}, PlayAWhileThen<nullptr>, kOutputLost,
+         "^game1: --audio-out /dev/full" + kFull + "\n$"},
+        {{"--record", dir.File("pictures")}, PlayAWhileThen<nullptr>, kOutputLost,
+         "^game1: --record .*/pictures/[0-9]{8}.png" + kFull + "; recording stopped\n$"},
+        {{"--record", FullFile(dir, "play.mkv")}, PlayAWhileThen<nullptr>, kOutputLost,
+         "^game1: --record .*/play.mkv: cannot be written \\(No space left on device\\); "
+         "recording stopped\n$"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--speed", "fast"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Argv argv(args);
+        EXPECT_EXIT(std::exit(argv.Run({c.game, ReportQuitTime})),
+                    ::testing::ExitedWithCode(c.status), c.message)
+            << ::testing::PrintToString(c.args);
+    }
+}
+
+// The watchdog ends the game, yet the video file gets its end (the Cues element), as a
+// normal end gives it.
+TEST(GameProgram, RecordingEndedByTheWatchdogIsComplete) {
+    TempDir dir;
+    const std::string video = dir.File("play.mkv");
+    Argv argv({"--headless", "--speed", "fast", "--record", video});
+    EXPECT_EXIT(argv.Run({PlayAWhileThen<SpinWithoutTheMachine>, ReportQuitTime}),
+                ::testing::ExitedWithCode(kNotResponding), "stopped responding");
+    EXPECT_NE(ReadFile(video).find("\x1C\x53\xBB\x6B"), std::string::npos);
 }
 
 }  // namespace

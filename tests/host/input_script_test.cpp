@@ -125,5 +125,19 @@ TEST(InputScript, LoadReadsTheFileAndNamesItInErrors) {
               dir.path().string() + ": cannot read the input script: Is a directory");
 }
 
+
+// A device or pipe that never ends is read a line at a time: the first bad line, or one past
+// the bound, ends the script with one message.
+TEST(InputScript, LoadStopsAtTheFirstBadLineOfAScriptThatNeverEnds) {
+    EXPECT_EQ(LoadInputScript("/dev/zero").error,
+              "/dev/zero:1: a line is longer than 4096 characters");
+    testing::TempDir dir;
+    const std::string path = dir.File("long.txt");
+    testing::WriteFile(path, "10 move 1 2\n20 quit" + std::string(kLongestScriptLine, ' ') + "\n");
+    EXPECT_EQ(LoadInputScript(path).error, path + ":2: a line is longer than 4096 characters");
+    testing::WriteFile(path, "10 move 1 2\n" + std::string(kLongestScriptLine, ' ') + "\n20 quit");
+    EXPECT_EQ(Describe(LoadInputScript(path)), (std::vector<std::string>{"10 move 1 2", "20 quit"}));
+}
+
 }  // namespace
 }  // namespace host

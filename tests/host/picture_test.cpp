@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 #include "host/frame_recorder.h"
+#include "host/video_file_writer.h"
 #include "host/picture_layout.h"
 #include "host/window_image.h"
 #include <algorithm>
@@ -152,6 +157,36 @@ TEST(FrameRecorder, WritesOnlyFramesThatLookDifferentNamedByTheirTime) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"00000014.png", "01234567.png"}));
+}
+
+
+// The shape players give the recording's pixels, as its container says.
+std::string PixelShapeOf(const std::string& path) {
+    AVFormatContext* format = nullptr;
+    if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) return "unreadable";
+    avformat_find_stream_info(format, nullptr);
+    AVRational shape = format->streams[0]->sample_aspect_ratio;
+    avformat_close_input(&format);
+    return std::to_string(shape.num) + ":" + std::to_string(shape.den);
+}
+
+// A video file is shown as the window shows it: 320 x 200 at 4:3, or square pixels.
+TEST(VideoFileWriter, RecordingIsShownAtTheWindowsAspect) {
+    testing::TempDir dir;
+    const struct {
+        bool squarePixels;
+        const char* shape;
+    } kCases[] = {{false, "5:6"}, {true, "1:1"}};
+    for (const auto& c : kCases) {
+        const std::string path = dir.File(c.squarePixels ? "square.mkv" : "monitor.mkv");
+        VideoFileWriter video;
+        std::string notes;
+        ASSERT_EQ(video.Open(path, c.squarePixels, &notes), "");
+        machine::VgaFrame frame;
+        ASSERT_EQ(video.Frame(frame, 14 * machine::kMillisecond), "");
+        ASSERT_EQ(video.Close(), "");
+        EXPECT_EQ(PixelShapeOf(path), c.shape) << path;
+    }
 }
 
 }  // namespace

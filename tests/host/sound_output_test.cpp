@@ -158,5 +158,33 @@ TEST(WavWriter, UnwritablePathIsReported) {
     EXPECT_NE(wav.Open("/nonexistent-dir/out.wav"), "");
 }
 
+
+// A card that never plays still leaves a WAV that players take (the speaker's 11025 Hz);
+// a write that fails is heard when it happens, with the file and the reason, and nothing
+// more is written.
+TEST(WavWriter, SilentRunGivesAValidFileAndAFailedWriteIsReportedOnce) {
+    testing::TempDir dir;
+    const std::string path = dir.File("silent.wav");
+    {
+        WavWriter wav;
+        ASSERT_EQ(wav.Open(path), "");
+        EXPECT_EQ(wav.Close(), "");
+    }
+    std::string file = testing::ReadFile(path);
+    ASSERT_EQ(file.size(), 44u);
+    EXPECT_EQ(Le32(file, 24), 11025u);
+    EXPECT_EQ(Le32(file, 28), 11025u);
+
+    std::vector<std::string> heard;
+    WavWriter full([&heard](const std::string& error) { heard.push_back(error); });
+    ASSERT_EQ(full.Open("/dev/full"), "");
+    const machine::Nanoseconds period = 125 * kMicrosecond;
+    for (int i = 0; i < 20000; ++i) full.Sample(i * period, 128, period);
+    const std::string reason = "cannot write: No space left on device";
+    EXPECT_EQ(heard, std::vector<std::string>{"/dev/full: " + reason});
+    EXPECT_EQ(full.Close(), reason);
+    EXPECT_EQ(heard.size(), 1u);
+}
+
 }  // namespace
 }  // namespace host

@@ -1,6 +1,7 @@
 // guncal and the games played with the two light guns, run as programs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -67,11 +68,37 @@ TEST(Guncal, ReportGoesToStandardOutputOrThroughCom1ToAFile) {
     EXPECT_EQ(dir.Read("com1.txt").rfind("tl: 35\n\rbl: 447\n\r", 0), 0u);
 }
 
-TEST(Guncal, UnknownTaskGivesTheUsage) {
+// Bad usage is one line and status 2; an existing output is refused, kept (-n) or replaced
+// (-y), and -q leaves no line saying what was written.
+TEST(Guncal, UsageAndExistingOutputsFollowTheToolsConventions) {
     TempDir dir;
-    ProgramResult r = RunProgram("guncal", dir, {"frob"});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("Usage: guncal gun|board|report"), std::string::npos);
+    dir.Write("GUN.CFG", "old");
+    std::filesystem::create_directory(dir.path() / "lightgun.cal");
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string err, config;
+    } kCases[] = {
+        {{"frob"}, 2, "guncal: unknown command frob (see --help)\n", "old"},
+        {{"-x", "gun"}, 2, "guncal: unknown option -x (see --help)\n", "old"},
+        {{"gun", "serial"}, 2, "guncal: only report takes serial (see --help)\n", "old"},
+        {{}, 2, "guncal: no command given (gun, board or report) (see --help)\n", "old"},
+        {{"gun", "--auto"}, 1, dir.File("GUN.CFG") + ": exists (-y replaces it, -n keeps it)\n",
+         "old"},
+        {{"gun", "--auto", "-n"}, 0, dir.File("GUN.CFG") + ": exists; kept, nothing done\n",
+         "old"},
+        {{"board", "--auto", "-y"}, 1,
+         "guncal: cannot create " + dir.File("lightgun.cal") + " (Is a directory)\n", "old"},
+        {{"gun", "--auto", "--overwrite", "-q"}, 0, "", "TotalGuns=1"},
+    };
+    for (const auto& c : kCases) {
+        ProgramResult r = RunProgram("guncal", dir, c.args);
+        EXPECT_EQ(r.status, c.status) << testing::PrintToString(c.args);
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << testing::PrintToString(c.args) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), c.err.empty() ? 0 : 1) << r.err;
+        EXPECT_EQ(r.out, "") << testing::PrintToString(c.args);
+        EXPECT_EQ(dir.Read("GUN.CFG").substr(0, c.config.size()), c.config);
+    }
 }
 
 // The sample's town opens at about 9 s; its stable stands at 64..175 x 32..71 for five seconds.

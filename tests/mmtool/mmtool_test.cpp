@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -340,6 +341,7 @@ TEST_F(MmtoolTest, LibRefusesMoviesThatCannotPlayOrNotBesideTheFirstAndCheckList
     bad[6 + 10] = 3;        // the type list names type 3
     bad.resize(bad.size() - 50);
     WriteFileBytes(P("bad.mm"), bad);
+    WriteFileBytes(P("other/GOOD.MM"), good);
 
     const struct {
         std::string movies, message;
@@ -347,6 +349,7 @@ TEST_F(MmtoolTest, LibRefusesMoviesThatCannotPlayOrNotBesideTheFirstAndCheckList
         {P("good.mm") + " " + P("junk.mm"), "junk.mm: is not a movie"},
         {P("good.mm") + " " + P("cut.mm"), "cut.mm: is cut short"},
         {P("good.mm") + " " + P("small.mm"), "small.mm: a window of 32 x 16, unlike the first"},
+        {P("good.mm") + " " + P("other/GOOD.MM"), "GOOD.MM: is named GOOD.MM in the library, as"},
     };
     for (const auto& c : kRefused) {
         ToolRun lib = Mmtool("lib -o " + P("l.lib") + " " + c.movies);
@@ -364,6 +367,42 @@ TEST_F(MmtoolTest, LibRefusesMoviesThatCannotPlayOrNotBesideTheFirstAndCheckList
     ASSERT_EQ(Mmtool("lib -o " + P("l.lib") + " " + P("good.mm")).status, 0);
     ToolRun library = Mmtool("check " + P("l.lib"));
     EXPECT_EQ(library.status, 0) << library.out;
+}
+
+// A cut film is refused by render as by check, nothing is left of a picture that could not be
+// written whole, info refuses what is no film, and -q leaves only errors.
+TEST_F(MmtoolTest, RenderInfoAndQuietFollowTheToolsConventions) {
+    WriteFrames();
+    ASSERT_EQ(Mmtool("encode -q --layout raw -o " + P("good.mm") + " " + P("frames")).status, 0);
+    Bytes good = ReadFileBytes(P("good.mm"));
+    WriteFileBytes(P("cut.mm"), Bytes(good.begin(), good.end() - 100));
+    WriteFileBytes(P("notes.txt"), Bytes{'h', 'e', 'l', 'l', 'o', '\n'});
+    WriteFileBytes(P("empty.mm"), Bytes{});
+    const struct {
+        std::string args, message;
+        int status;
+    } kCases[] = {
+        {"render " + P("cut.mm") + " -o " + P("o1"), "cut.mm: is cut short", 1},
+        {"render " + P("good.mm") + " -o /dev/full/x", "/dev/full/x", 1},
+        {"info " + P("notes.txt"), "notes.txt: is not a movie: it does not begin with a header", 1},
+        {"info " + P("empty.mm"), "empty.mm: is empty", 1},
+        {"render -q " + P("good.mm") + " -o " + P("o2"), "", 0},
+        {"lib -q -o " + P("q.lib") + " " + P("good.mm"), "", 0},
+        {"check -q " + P("good.mm"), "", 0},
+    };
+    for (const auto& c : kCases) {
+        ToolRun run = Mmtool(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.err;
+        if (c.message.empty()) {
+            EXPECT_EQ(run.err, "") << c.args;
+        } else {
+            EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << "\n" << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+            EXPECT_EQ(run.out, "") << c.args;
+        }
+    }
+    EXPECT_FALSE(fs::exists(P("o1")));
+    EXPECT_TRUE(fs::exists(P("o2/00001.ppm")));
 }
 
 }  // namespace
