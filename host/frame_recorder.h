@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "host/video_file_writer.h"
+#include "host/video_file.h"
 
 #include "machine/types.h"
 #include "machine/vga.h"
@@ -36,7 +36,7 @@ private:
     bool haveLast_ = false;
     bool failed_ = false;  // after a failed write nothing more is written
     machine::VgaFrame last_;
-    std::unique_ptr<VideoFileWriter> video_;
+    std::unique_ptr<VideoFile> video_;
 };
 
 // Makes the folder (and its parents) when missing, or a video file's folder; gives what went
