@@ -31,6 +31,7 @@ public:
     // The machine has been built; `recorder` may be null.
     void Attach(machine::Machine& machine, FrameRecorder* recorder);
 
+    void OnFrameScanned() override;
     void OnRetrace() override;
     // A box over the window with the last lines of the game's output.
     void ShowFatalMessage(const std::string& lines);

@@ -9,9 +9,6 @@ namespace host {
 
 namespace {
 
-// A display that does not tell its refresh rate (a virtual one) is taken to have this one.
-constexpr int kAssumedRefreshHz = 60;
-
 // The room on the first display for a window, without the desktop's panels.
 Size UsableDisplay() {
     SDL_Rect bounds{0, 0, 640, 480};
@@ -66,16 +63,6 @@ SdlWindow::SdlWindow(SDL_Window* window, const HostOptions& options)
       border_(options.border),
       fullscreen_(options.fullscreen) {
     layout_ = CurrentLayout();
-    SDL_DisplayMode mode{};
-    int hz = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0
-                 ? mode.refresh_rate
-                 : kAssumedRefreshHz;
-    refresh_ = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(1.0 / hz));
-}
-
-bool SdlWindow::WantsFrame() const {
-    return std::chrono::steady_clock::now() - lastPresent_ >= refresh_;
 }
 
 SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
@@ -90,7 +77,6 @@ PictureLayout SdlWindow::CurrentLayout() const {
 
 void SdlWindow::Present(const machine::VgaFrame& frame) {
     if (!stale_ && FramesLookAlike(frame, shown_)) return;
-    lastPresent_ = std::chrono::steady_clock::now();
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;  // minimised, or between modes: shown at the next retrace
     layout_ = CurrentLayout();

@@ -4,7 +4,6 @@
 #pragma once
 #include <SDL.h>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,9 +24,6 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Whether the display has refreshed since the last frame was presented: the window takes
-    // at most one frame per refresh.
-    bool WantsFrame() const;
     // Shows the frame when it looks different from what the window shows, or when the
     // window has to be drawn again.
     void Present(const machine::VgaFrame& frame);
@@ -54,8 +50,6 @@ private:
     bool fullscreen_;
     bool stale_ = true;
     bool pointerHidden_ = false;
-    std::chrono::steady_clock::duration refresh_;
-    std::chrono::steady_clock::time_point lastPresent_{};
     PictureLayout layout_;
     WindowImage image_;
     machine::VgaFrame shown_;
