@@ -51,6 +51,8 @@ private:
     WindowArea changed_;
     std::vector<uint32_t> pixels_;
     std::vector<RowBlend> rows_;
+    // Each picture row's colours across the picture's window columns.
+    std::vector<uint32_t> wide_;
     // The frame composed last, to find what changed.
     std::array<uint8_t, machine::VgaFrame::kWidth * machine::VgaFrame::kHeight> lastPixels_{};
     std::array<uint8_t, 256 * 3> lastDac_{};
