@@ -2,6 +2,9 @@
  * points of a window and polls a few of the window's pixels until the moved cursor shows.
  *
  * Usage: latency_probe TITLE AX AY BX BY [MOVES]
+ *        latency_probe --first TITLE
+ *   --first  instead: the time from the probe's start (just before the program's) until the
+ *            window shows its first pixel that is not black; prints "first 52.3".
  *   TITLE    the start of the window's name ("game1", "DOSBox")
  *   AX AY    the first point, BX BY the second, in the window's pixels
  *   MOVES    how many moves to time (default 60), each at a random phase of the display
@@ -79,7 +82,54 @@ static int SameBlock(XImage* a, XImage* b) {
     return 1;
 }
 
+// A window that goes while it is looked at is no reason to stop.
+static int IgnoreErrors(Display* display, XErrorEvent* error) {
+    (void)display;
+    (void)error;
+    return 0;
+}
+
+static int AnyLit(XImage* image) {
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x)
+            if (XGetPixel(image, x, y) & 0xFFFFFF) return 1;
+    return 0;
+}
+
+static int FirstPicture(const char* title) {
+    double start = NowMs();
+    Display* display = NULL;
+    while (!display && NowMs() - start < 10000) {
+        display = XOpenDisplay(NULL);
+        if (!display) SleepMs(1);
+    }
+    while (display && NowMs() - start < 10000) {
+        Window window = FindWindow(display, DefaultRootWindow(display), title);
+        XWindowAttributes attributes;
+        if (window && XGetWindowAttributes(display, window, &attributes) &&
+            attributes.map_state == IsViewable) {
+            // Every eighth row: a picture is larger than that, and a lighter poll leaves the
+            // X server to the program.
+            int lit = 0;
+            for (int y = 0; y < attributes.height && !lit; y += 8) {
+                XImage* image = Take(display, window, 0, y, attributes.width, 1);
+                lit = image && AnyLit(image);
+                if (image) XDestroyImage(image);
+            }
+            if (lit) {
+                printf("first %.1f\n", NowMs() - start);
+                return 0;
+            }
+        }
+        SleepMs(1);
+    }
+    fprintf(stderr, "latency_probe: no picture in a window named %s...\n", title);
+    return 1;
+}
+
 int main(int argc, char** argv) {
+    XSetErrorHandler(IgnoreErrors);
+    if (argc == 3 && strcmp(argv[1], "--first") == 0) return FirstPicture(argv[2]);
     if (argc < 6) {
         fprintf(stderr, "usage: latency_probe TITLE AX AY BX BY [MOVES]\n");
         return 2;
