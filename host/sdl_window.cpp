@@ -81,23 +81,35 @@ void SdlWindow::Present(const machine::VgaFrame& frame) {
     if (!surface) return;  // minimised, or between modes: shown at the next retrace
     layout_ = CurrentLayout();
     if (layout_.window.width != surface->w || layout_.window.height != surface->h) return;
-    image_.Compose(frame, layout_);
+    // The picture is drawn straight into a window surface of its own format, which keeps it
+    // between frames; any other is given a copy.
+    const bool inPlace = surface->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(surface);
+    if (stale_) image_.Forget();
+    if (inPlace)
+        image_.ComposeInto(frame, layout_, static_cast<uint32_t*>(surface->pixels),
+                           surface->pitch / 4);
+    else
+        image_.Compose(frame, layout_);
     // Only what changed goes to the window: a film changes part of the screen.
     const WindowArea& area = image_.changed();
     SDL_Rect changed{area.left, area.top, area.right - area.left, area.bottom - area.top};
-    if (stale_) changed = {0, 0, layout_.window.width, layout_.window.height};
     if (changed.w > 0 && changed.h > 0) {
-        SDL_Surface* composed = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<uint32_t*>(image_.pixels()), layout_.window.width, layout_.window.height,
-            32, layout_.window.width * 4, SDL_PIXELFORMAT_RGB888);
-        if (!composed) return;
-        SDL_Rect to = changed;
-        SDL_BlitSurface(composed, &changed, surface, &to);
-        SDL_FreeSurface(composed);
+        if (!inPlace && !CopyToSurface(changed, surface)) return;
         SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
     }
     shown_ = frame;
     stale_ = false;
+}
+
+bool SdlWindow::CopyToSurface(const SDL_Rect& area, SDL_Surface* surface) {
+    SDL_Surface* composed = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(image_.pixels()), layout_.window.width, layout_.window.height, 32,
+        layout_.window.width * 4, SDL_PIXELFORMAT_RGB888);
+    if (!composed) return false;
+    SDL_Rect from = area, to = area;
+    SDL_BlitSurface(composed, &from, surface, &to);
+    SDL_FreeSurface(composed);
+    return true;
 }
 
 void SdlWindow::ToggleFullscreen() {

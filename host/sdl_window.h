@@ -42,6 +42,8 @@ public:
 private:
     SdlWindow(SDL_Window* window, const HostOptions& options);
     PictureLayout CurrentLayout() const;
+    // The image's changed area onto a window surface of another format.
+    bool CopyToSurface(const SDL_Rect& area, SDL_Surface* surface);
 
     SDL_Window* window_;
     uint32_t scale_;  // the windowed scale; full screen takes the largest that fits

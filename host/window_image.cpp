@@ -27,7 +27,8 @@ void MixRows(const uint32_t* __restrict a, const uint32_t* __restrict b, uint32_
 
 void WindowImage::Lay(const PictureLayout& layout) {
     layout_ = layout;
-    pixels_.assign(size_t(layout.window.width) * layout.window.height, kBlack);
+    for (int y = 0; y < layout.window.height; ++y)
+        std::fill_n(&target_[size_t(y) * pitch_], layout.window.width, kBlack);
     wide_.assign(size_t(kHeight) * layout.picture.width, kBlack);
     FillFrame();
 
@@ -60,8 +61,8 @@ void WindowImage::FillFrame() {
     const int right = std::min(layout_.x + layout_.picture.width + b, layout_.window.width);
     const int bottom = std::min(layout_.y + layout_.picture.height + b, layout_.window.height);
     for (int y = top; y < bottom; ++y)
-        std::fill(&pixels_[size_t(y) * layout_.window.width + left],
-                  &pixels_[size_t(y) * layout_.window.width + right], kWhite);
+        std::fill(&target_[size_t(y) * pitch_ + left], &target_[size_t(y) * pitch_ + right],
+                  kWhite);
 }
 
 WindowImage::Span WindowImage::ChangedSpan(const machine::VgaFrame& frame, int y,
@@ -79,7 +80,19 @@ WindowImage::Span WindowImage::ChangedSpan(const machine::VgaFrame& frame, int y
 }
 
 void WindowImage::Compose(const machine::VgaFrame& frame, const PictureLayout& layout) {
-    const bool relaid = !(layout == layout_) || pixels_.empty();
+    const size_t size = size_t(layout.window.width) * layout.window.height;
+    if (own_.size() != size) {
+        own_.assign(size, kBlack);
+        Forget();
+    }
+    ComposeInto(frame, layout, own_.data(), layout.window.width);
+}
+
+void WindowImage::ComposeInto(const machine::VgaFrame& frame, const PictureLayout& layout,
+                              uint32_t* pixels, int pitch) {
+    const bool relaid = !(layout == layout_) || pixels != target_ || pitch != pitch_;
+    target_ = pixels;
+    pitch_ = pitch;
     if (relaid) Lay(layout);
     // Films change a part of the screen at a time, and palette changes touch some colours:
     // only the part of each row that shows something new is drawn again.
@@ -140,12 +153,12 @@ void WindowImage::Compose(const machine::VgaFrame& frame, const PictureLayout& l
         changed_.right = std::max(changed_.right, layout.x + lastColumn);
         changed_.top = std::min(changed_.top, windowY);
         changed_.bottom = std::max(changed_.bottom, windowY + 1);
-        uint32_t* out = &pixels_[size_t(windowY) * layout.window.width + layout.x];
+        uint32_t* out = &target_[size_t(windowY) * pitch_ + layout.x];
         const size_t columns = size_t(lastColumn - firstColumn);
         // A window row like the one above it (the same picture rows, mixed alike) is a copy.
         const uint32_t* copy = nullptr;
         if (row > 0 && windowY > 0 && rows_[row - 1] == blend)
-            copy = out - layout.window.width;
+            copy = out - pitch_;
         else if (blend.weight == 0)
             copy = &wide_[size_t(blend.first) * width];
         if (copy) {
