@@ -7,28 +7,9 @@
 # retrace and draws a box there. Goal: game1's median at most 0.6 of DOSBox's, p95 at most
 # 20 ms. Prints each program's median, p95, min and max in milliseconds.
 # Usage: bench/latency.sh [moves]
-set -uo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD_DIR="${BUILD_DIR:-$root/build}"
+name=latency
 moves="${1:-60}"
-out="$BUILD_DIR/bench"
-mkdir -p "$out"
-for tool in Xvfb cc; do
-    command -v "$tool" >/dev/null || { echo "latency: $tool is not installed" >&2; exit 2; }
-done
-cc -O2 -o "$out/latency_probe" "$root/bench/latency_probe.c" -lX11 -lXtst || exit 2
-
-display=":$((200 + $$ % 500))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-running=""
-cleanup() {
-    [ -n "$running" ] && kill "$running" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
-}
-trap cleanup EXIT
-sleep 1
-export DISPLAY="$display"
+source "$(dirname "${BASH_SOURCE[0]}")/x_bench.sh"
 
 # Starts a program in the background, probes its window and ends it; prints the summary.
 probe() {
@@ -55,28 +36,9 @@ echo "pointer to cursor under Xvfb, $moves moves each"
 # At --scale 2 in 4:3 the window is 640 x 480: picture (30, 60) and (30, 85).
 probe game1 game1 "60 144 60 204" \
     "$BUILD_DIR/bin/game1" --dir "$BUILD_DIR/sample/game1" --mute --scale 2 --until 600000
-if command -v dosbox >/dev/null && command -v ld >/dev/null; then
-    as --32 -o "$out/dos_cursor.o" "$root/bench/dos_cursor.s" &&
-        ld -m elf_i386 -Ttext 0x100 --oformat binary -o "$out/CURSOR.COM" "$out/dos_cursor.o" ||
-        exit 2
-    cat >"$out/latency_dosbox.conf" <<'CONF'
-[sdl]
-fullscreen=false
-output=surface
-autolock=false
-[render]
-frameskip=0
-aspect=false
-scaler=normal2x
-[mixer]
-nosound=true
-[speaker]
-pcspeaker=false
-[cpu]
-cycles=10000
-CONF
+if [ -n "$have_dosbox" ]; then
     # The window is 640 x 400: the mouse at (100, 100) and (220, 100) of the 320 x 200 mode.
-    probe DOSBox DOSBox "200 200 440 200" dosbox -conf "$out/latency_dosbox.conf" "$out/CURSOR.COM"
+    probe DOSBox DOSBox "200 200 440 200" dosbox -conf "$out/dosbox.conf" "$out/CURSOR.COM"
 else
     echo "DOSBox  not measured (dosbox is not installed)"
 fi

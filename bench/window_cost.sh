@@ -7,30 +7,10 @@
 #                  polling the retrace in bench/dos_cursor.s for as long
 # Goal: game1's share at most a fifth of DOSBox's. DOSBox is left out when not installed.
 # Usage: bench/window_cost.sh [seconds]
-set -uo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD_DIR="${BUILD_DIR:-$root/build}"
+name=window_cost
+extra_tools=farm-bench
 seconds="${1:-60}"
-out="$BUILD_DIR/bench"
-mkdir -p "$out"
-for tool in Xvfb cc farm-bench; do
-    command -v "$tool" >/dev/null || { echo "window_cost: $tool is not installed" >&2; exit 2; }
-done
-cc -O2 -o "$out/latency_probe" "$root/bench/latency_probe.c" -lX11 -lXtst || exit 2
-have_dosbox=""
-if command -v dosbox >/dev/null && command -v ld >/dev/null; then
-    as --32 -o "$out/dos_cursor.o" "$root/bench/dos_cursor.s" &&
-        ld -m elf_i386 -Ttext 0x100 --oformat binary -o "$out/CURSOR.COM" "$out/dos_cursor.o" &&
-        printf '[sdl]\nautolock=false\n[mixer]\nnosound=true\n[speaker]\npcspeaker=false\n' \
-            >"$out/window_cost_dosbox.conf" && have_dosbox=1
-fi
-
-display=":$((200 + $$ % 500))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-sleep 1
-export DISPLAY="$display"
+source "$(dirname "${BASH_SOURCE[0]}")/x_bench.sh"
 
 # The median of five starts: the probe starts, then the program, which is ended after 2 s.
 first_picture() {
@@ -62,8 +42,8 @@ share() {
 first_picture game1 game1 "$BUILD_DIR/bin/game1" --dir "$BUILD_DIR/sample/game1" --mute
 first_picture game2 game2 "$BUILD_DIR/bin/game2" --dir "$BUILD_DIR/sample/game2" --mute
 [ -n "$have_dosbox" ] &&
-    first_picture DOSBox DOSBox dosbox -conf "$out/window_cost_dosbox.conf" "$out/CURSOR.COM"
+    first_picture DOSBox DOSBox dosbox -conf "$out/dosbox.conf" "$out/CURSOR.COM"
 share game1 "$BUILD_DIR/bin/game1" --dir "$BUILD_DIR/sample/game1" --mute --until $((seconds * 1000))
 [ -n "$have_dosbox" ] &&
-    share DOSBox timeout "$seconds" dosbox -conf "$out/window_cost_dosbox.conf" "$out/CURSOR.COM"
+    share DOSBox timeout "$seconds" dosbox -conf "$out/dosbox.conf" "$out/CURSOR.COM"
 exit 0
