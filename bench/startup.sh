@@ -38,7 +38,8 @@ compare() {
 
 echo "game1 start-up, $runs runs each (goal: ratio <= 2)"
 compare "--version" "$game" --version
-compare "--headless --speed fast --until 15" "$game" --headless --speed fast --dir "$game_dir" --until 15
+compare "--headless --speed fast --until 15" \
+    "$game" --headless --speed fast --dir "$game_dir" --until 15
 compare "--headless --until 15 (real time)" "$game" --headless --dir "$game_dir" --until 15
 libraries=$(ldd "$game" | wc -l)
 echo "shared libraries loaded at start: $libraries"

@@ -43,7 +43,8 @@ first_picture game1 game1 "$BUILD_DIR/bin/game1" --dir "$BUILD_DIR/sample/game1"
 first_picture game2 game2 "$BUILD_DIR/bin/game2" --dir "$BUILD_DIR/sample/game2" --mute
 [ -n "$have_dosbox" ] &&
     first_picture DOSBox DOSBox dosbox -conf "$out/dosbox.conf" "$out/CURSOR.COM"
-share game1 "$BUILD_DIR/bin/game1" --dir "$BUILD_DIR/sample/game1" --mute --until $((seconds * 1000))
+share game1 \
+    "$BUILD_DIR/bin/game1" --dir "$BUILD_DIR/sample/game1" --mute --until $((seconds * 1000))
 [ -n "$have_dosbox" ] &&
     share DOSBox timeout "$seconds" dosbox -conf "$out/dosbox.conf" "$out/CURSOR.COM"
 exit 0

@@ -39,7 +39,11 @@ CONF
 fi
 
 # The display, ended with the script; `running` is a program to end with it.
-display=":$((200 + $$ % 500))"
+number=$((200 + $$ % 500))
+while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do
+    number=$((number + 1))
+done
+display=":$number"
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 running=""
@@ -48,5 +52,9 @@ end_display() {
     kill "$xvfb" 2>/dev/null
 }
 trap end_display EXIT
-sleep 1
+for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X$number" ] && break
+    sleep 0.1
+done
+sleep 0.5
 export DISPLAY="$display"

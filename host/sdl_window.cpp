@@ -83,7 +83,8 @@ void SdlWindow::Present(const machine::VgaFrame& frame) {
     if (layout_.window.width != surface->w || layout_.window.height != surface->h) return;
     // The picture is drawn straight into a window surface of its own format, which keeps it
     // between frames; any other is given a copy.
-    const bool inPlace = surface->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(surface);
+    const bool inPlace =
+        surface->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(surface);
     if (stale_) image_.Forget();
     if (inPlace)
         image_.ComposeInto(frame, layout_, static_cast<uint32_t*>(surface->pixels),
