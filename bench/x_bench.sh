@@ -10,6 +10,9 @@ mkdir -p "$out"
 for tool in Xvfb cc ${extra_tools:-}; do
     command -v "$tool" >/dev/null || { echo "$name: $tool is not installed" >&2; exit 2; }
 done
+pkg-config --exists x11 xtst 2>/dev/null ||
+    { echo "$name: the probe needs Xlib and XTest (apt-get install libx11-dev libxtst-dev)" >&2
+      exit 2; }
 cc -O2 -o "$out/latency_probe" "$root/bench/latency_probe.c" -lX11 -lXtst || exit 2
 
 # The DOSBox side, when DOSBox is installed: bench/dos_cursor.s as a .COM program.
