@@ -81,12 +81,12 @@ TEST(EndToEnd, OnlyARecordedVideoFileBringsInTheVideoWriter) {
     EXPECT_EQ(ReadFile(dir.File("run.mkv")).substr(0, 4), "\x1A\x45\xDF\xA3")
         << "a Matroska file";
 
-    // A container without a video encoder of its own fails in the writer, which is heard.
+    // A container that takes no pictures fails in the writer, and the game says so.
     std::vector<std::string> sound = run;
-    sound.push_back(dir.File("run.mp3"));
+    sound.push_back(dir.File("run.wav"));
     ProgramResult refused = RunCommand(sound);
     EXPECT_EQ(refused.status, 2);
-    EXPECT_NE(refused.err.find("game1: --record " + dir.File("run.mp3") + ": the video encoder"),
+    EXPECT_NE(refused.err.find("game1: --record " + dir.File("run.wav") + ": no video encoder"),
               std::string::npos)
         << refused.err;
 }
