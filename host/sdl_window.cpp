@@ -1,9 +1,11 @@
 #include "host/sdl_window.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "host/frame_recorder.h"
 #include "host/quiet_stderr.h"
+#include "host/sdl_pause_banner.h"
 
 namespace host {
 
@@ -25,6 +27,18 @@ bool ShowsOnScreen() {
     return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
+// The scale asked for, or the largest that fits the desktop when none is asked for or the
+// one asked for does not fit (a window mostly off the screen is no use).
+uint32_t FittingScale(const HostOptions& options, const std::string& program) {
+    Size room = UsableDisplay();
+    uint32_t largest = LargestScale(room, options.aspect, options.border);
+    if (!options.scale) return largest;
+    if (options.scale <= largest) return options.scale;
+    std::fprintf(stderr, "%s: scale %u does not fit the desktop (%dx%d): taking scale %u\n",
+                 program.c_str(), options.scale, room.width, room.height, largest);
+    return largest;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const HostOptions& options, const std::string& title,
@@ -41,8 +55,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const HostOptions& options, const std
         *error = "cannot open the display: no X11 or Wayland display is set";
         return nullptr;
     }
-    uint32_t scale = options.scale ? options.scale
-                                   : LargestScale(UsableDisplay(), options.aspect, options.border);
+    uint32_t scale = FittingScale(options, title);
     Size size = WindowFor(scale, options.aspect, options.border);
     Uint32 flags = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -96,6 +109,8 @@ void SdlWindow::Present(const machine::VgaFrame& frame) {
     SDL_Rect changed{area.left, area.top, area.right - area.left, area.bottom - area.top};
     if (changed.w > 0 && changed.h > 0) {
         if (!inPlace && !CopyToSurface(changed, surface)) return;
+        // Over the window's own pixels: the next frame after the pause is drawn whole.
+        if (paused_) DrawPauseBanner(surface, layout_);
         SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
     }
     shown_ = frame;
@@ -117,6 +132,16 @@ void SdlWindow::ToggleFullscreen() {
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     stale_ = true;
+}
+
+void SdlWindow::ShowPaused(bool paused) {
+    paused_ = paused;
+    stale_ = true;
+    Redraw();
+}
+
+void SdlWindow::Redraw() {
+    if (stale_) Present(shown_);
 }
 
 std::optional<PicturePoint> SdlWindow::PictureAt(int x, int y) const {

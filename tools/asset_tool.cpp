@@ -97,7 +97,7 @@ void MakeBackground(const std::string& png, const std::string& outPath, PaletteR
 }
 
 void MakeSound(const std::string& sound, const std::string& outPath, uint32_t rate) {
-    SoundFileReader reader(sound, rate);
+    SoundFileReader reader(sound, rate, true);
     // One sample more than a sound effect holds is enough to know it is too long.
     Bytes samples(kAssetFileLimit + 1);
     samples.resize(reader.Read(samples.data(), samples.size()));

@@ -1,5 +1,6 @@
 #include "tools/game_dir_check.h"
 
+#include <optional>
 #include <set>
 
 #include "input/input_device.h"
@@ -12,6 +13,7 @@
 #include "shell/settings.h"
 #include "tools/fatal_probe.h"
 #include "tools/film_check.h"
+#include "tools/memory_fit.h"
 
 namespace {
 
@@ -60,14 +62,21 @@ void CheckGameDirectory(const std::string& dir, Findings& findings, SceneFileMod
     // Rectangles are checked as the file gives them, not as widened for the gun.
     gunInUse = 0;
     CheckSceneFile(sceneFileName, Under(dir, sceneFileName), findings, model);
-    bool libraryReported = false;
-    if (CheckAssets(dir, findings)) {
-        // With every asset sound, the games' own start-up tells what is wrong with the
-        // library and the buffer file.
-        if (auto message = FatalMessageOf([] { LoadAssets(libraryFileName, bufferFileName); })) {
-            findings.Error(Under(dir, libraryFileName), 0, *message);
-            libraryReported = true;
-        }
+    const uint32_t freeKb = machine::Machine::Current().dos().freeConventionalKb();
+    if (model.ranOutOfMemory) {
+        CheckMemoryFit(dir, freeKb, findings);  // the files after it would only run out too
+        return;
+    }
+    // The games' own start-up, in the memory the check was given: when only memory stops
+    // it, that is the one finding, and the files that would run out one by one are spared.
+    std::optional<std::string> startFailure =
+        FatalMessageOf([] { LoadAssets(libraryFileName, bufferFileName); });
+    bool libraryReported = startFailure && CheckMemoryFit(dir, freeKb, findings);
+    // With every asset sound, the start-up's message tells what is wrong with the library
+    // and the buffer file.
+    if (!libraryReported && CheckAssets(dir, findings) && startFailure) {
+        findings.Error(Under(dir, libraryFileName), 0, *startFailure);
+        libraryReported = true;
     }
     FilmFiles films{HostPath(libraryFileName),
                     Under(dir, libraryFileName),

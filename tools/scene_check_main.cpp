@@ -70,6 +70,7 @@ int CheckGame(const CommandLine& line) {
     }
     machine::StandardPcConfig config;
     config.machine.gameDir = where.string();
+    config.machine.freeConventionalKb = options.memKb;
     machine::BuildStandardPc(config);
 
     Findings findings;

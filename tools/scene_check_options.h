@@ -1,9 +1,11 @@
 // The scene checker's command line, read alike by the program that picks the game and by
 // the checker of each game, through the tools' shared option reader.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "machine/machine.h"
 #include "tools/command_line.h"
 
 struct SceneCheckOptions {
@@ -12,6 +14,8 @@ struct SceneCheckOptions {
     int game = 0;           // --game 1 or 2; 0 when not given
     std::string graph;      // --graph FILE.dot or FILE.svg
     bool werror = false;    // warnings count as errors
+    // --mem: the conventional memory the games are left, in KB, as the games' --mem
+    uint32_t memKb = machine::kDefaultFreeConventionalKb;
 };
 
 // scenecheck with `run` as its work: the options, the help and the exit statuses (0 no

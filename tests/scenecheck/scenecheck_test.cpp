@@ -159,6 +159,36 @@ const char kManyMistakes[] =
     "START scene1\n"                                // 22
     "END\n";
 
+// --mem runs the games' own start-up in that much memory: a game that does not fit gets
+// one line for its directory with what its parts need; a scene file that runs out is
+// reported at the line being read, and nothing after it is checked.
+TEST(SceneCheck, AGameThatDoesNotFitSaysWhatItNeeds) {
+    const std::string needs = "@: error: the game needs 58 KB where %s KB are free: scene "
+                              "records 1 KB, pictures and sounds 44 KB, the film ring at "
+                              "least 13 KB\n";
+    const struct {
+        const char* kb;
+        std::string lines;
+    } kCases[] = {
+        {"58", ""},
+        {"57", needs},
+        {"20", needs},
+        {"0", needs + "@/game.scn:1: error: Not enough Memory to run program, AllocateScene\n"},
+    };
+    for (const auto& c : kCases) {
+        TempDir dir;
+        test_support::WriteRunnableGame(dir, "DUSKRA.CFG", {}, kCleanScene);
+        test_support::WriteSceneLibrary(dir, "game.lib", {{"scene1"}});
+        ProgramResult r = Check({"--dir", dir.path().string(), "--mem", c.kb});
+        std::string expected = c.lines;
+        for (size_t at; (at = expected.find('@')) != std::string::npos;)
+            expected.replace(at, 1, dir.path().string());
+        if (size_t at = expected.find("%s"); at != std::string::npos) expected.replace(at, 2, c.kb);
+        EXPECT_EQ(r.out, expected) << c.kb;
+        EXPECT_EQ(r.status, expected.empty() ? 0 : 1) << c.kb;
+    }
+}
+
 TEST(SceneCheck, EveryMistakeOfASceneFileIsReportedInOneRun) {
     TempDir dir;
     dir.Write("many.scn", kManyMistakes);
@@ -213,6 +243,7 @@ TEST(SceneCheck, ExitStatusSaysWhetherThereWereErrorsOrTheCommandWasWrong) {
         {{"warned.scn", "--game", "1", "--graph", "g.png"}, 2, "a .dot or an .svg file"},
         {{"--dir", "."}, 2, "holds both DUSKRA.CFG and DUSKRA2.CFG"},
         {{"--bogus"}, 2, "unknown or ambiguous option --bogus"},
+        {{"warned.scn", "--game", "1", "--mem", "637"}, 2, "--mem takes KB of free conventional"},
     };
     for (const auto& c : kCases) {
         ProgramResult r = Check(c.args, dir.path());
