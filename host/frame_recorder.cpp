@@ -21,13 +21,27 @@ bool FramesLookAlike(const machine::VgaFrame& a, const machine::VgaFrame& b) {
     return true;
 }
 
+namespace {
+
+// Whether the name asks for a video file: the video writer is loaded to tell, for a name that
+// may be one. Gives the writer for a video file, null for a folder, or what went wrong.
+const VideoFileModule* VideoWriterFor(const std::string& name, std::string* error) {
+    if (!MayBeVideoName(name)) return nullptr;
+    const VideoFileModule* module = LoadVideoFileModule(error);
+    return module && module->isVideoName(name) ? module : nullptr;
+}
+
+}  // namespace
+
 std::string MakeRecordFolder(const std::string& name) {
     if (name.empty()) return "";
     std::string dir = name;
-    if (VideoFileWriter::IsVideoName(name)) {
+    std::string failure;
+    if (VideoWriterFor(name, &failure)) {
         dir = std::filesystem::path(name).parent_path().string();
         if (dir.empty()) return "";
     }
+    if (!failure.empty()) return failure;
     std::error_code error;
     if (std::filesystem::is_directory(dir, error)) return "";
     std::filesystem::create_directories(dir, error);
@@ -43,8 +57,10 @@ FrameRecorder::FrameRecorder(std::string dir, std::string program, bool squarePi
     : dir_(std::move(dir)), program_(std::move(program)), squarePixels_(squarePixels) {}
 
 std::string FrameRecorder::Open() {
-    if (!VideoFileWriter::IsVideoName(dir_)) return "";
-    video_ = std::make_unique<VideoFileWriter>();
+    std::string failure;
+    const VideoFileModule* module = VideoWriterFor(dir_, &failure);
+    if (!module) return failure;
+    video_.reset(module->make());
     std::string notes;
     std::string error = video_->Open(dir_, squarePixels_, &notes);
     if (!notes.empty()) std::fprintf(stderr, "%s: --record %s: %s\n", program_.c_str(), dir_.c_str(), notes.c_str());

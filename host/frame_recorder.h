@@ -6,7 +6,7 @@
 #include <mutex>
 #include <string>
 
-#include "host/video_file_writer.h"
+#include "host/video_file.h"
 
 #include "machine/types.h"
 #include "machine/vga.h"
@@ -53,7 +53,7 @@ private:
     bool haveLast_ = false;
     bool stopped_ = false;  // after a failed write or the end nothing more is written
     machine::VgaFrame last_;
-    std::unique_ptr<VideoFileWriter> video_;
+    std::unique_ptr<VideoFile> video_;
 };
 
 // Makes the folder (and its parents) when missing, or a video file's folder; gives what went

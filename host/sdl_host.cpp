@@ -91,12 +91,13 @@ void SdlHost::ShowFatalMessage(const std::string& lines) {
                              window_->handle());
 }
 
+void SdlHost::OnFrameScanned() {
+    if (machine::Vga* vga = machine_->vga()) window_->Present(vga->LastFrame());
+}
+
 void SdlHost::OnRetrace() {
-    // The picture is composed only when the window or the recording takes it.
-    if (machine::Vga* vga = machine_->vga()) {
-        if (window_->WantsFrame()) window_->Present(vga->LastFrame());
-        if (recorder_) recorder_->Present(vga->LastFrame(), machine_->Now());
-    }
+    if (machine::Vga* vga = machine_->vga(); vga && recorder_)
+        recorder_->Present(vga->LastFrame(), machine_->Now());
     if (sound_) sound_->Update(machine_->Now());
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);

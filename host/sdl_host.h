@@ -33,6 +33,7 @@ public:
     // The machine has been built; `recorder` may be null.
     void Attach(machine::Machine& machine, FrameRecorder* recorder, PlayerControls& controls);
 
+    void OnFrameScanned() override;
     void OnRetrace() override;
     // A box over the window with the last lines of the game's output.
     void ShowFatalMessage(const std::string& lines);

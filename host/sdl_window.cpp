@@ -11,9 +11,6 @@ namespace host {
 
 namespace {
 
-// A display that does not tell its refresh rate (a virtual one) is taken to have this one.
-constexpr int kAssumedRefreshHz = 60;
-
 // The room on the first display for a window, without the desktop's panels.
 Size UsableDisplay() {
     SDL_Rect bounds{0, 0, 640, 480};
@@ -79,16 +76,6 @@ SdlWindow::SdlWindow(SDL_Window* window, const HostOptions& options)
       border_(options.border),
       fullscreen_(options.fullscreen) {
     layout_ = CurrentLayout();
-    SDL_DisplayMode mode{};
-    int hz = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0
-                 ? mode.refresh_rate
-                 : kAssumedRefreshHz;
-    refresh_ = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(1.0 / hz));
-}
-
-bool SdlWindow::WantsFrame() const {
-    return std::chrono::steady_clock::now() - lastPresent_ >= refresh_;
 }
 
 SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
@@ -103,29 +90,42 @@ PictureLayout SdlWindow::CurrentLayout() const {
 
 void SdlWindow::Present(const machine::VgaFrame& frame) {
     if (!stale_ && FramesLookAlike(frame, shown_)) return;
-    lastPresent_ = std::chrono::steady_clock::now();
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;  // minimised, or between modes: shown at the next retrace
     layout_ = CurrentLayout();
     if (layout_.window.width != surface->w || layout_.window.height != surface->h) return;
-    image_.Compose(frame, layout_);
+    // The picture is drawn straight into a window surface of its own format, which keeps it
+    // between frames; any other is given a copy.
+    const bool inPlace =
+        surface->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(surface);
+    if (stale_) image_.Forget();
+    if (inPlace)
+        image_.ComposeInto(frame, layout_, static_cast<uint32_t*>(surface->pixels),
+                           surface->pitch / 4);
+    else
+        image_.Compose(frame, layout_);
     // Only what changed goes to the window: a film changes part of the screen.
     const WindowArea& area = image_.changed();
     SDL_Rect changed{area.left, area.top, area.right - area.left, area.bottom - area.top};
-    if (stale_) changed = {0, 0, layout_.window.width, layout_.window.height};
     if (changed.w > 0 && changed.h > 0) {
-        SDL_Surface* composed = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<uint32_t*>(image_.pixels()), layout_.window.width, layout_.window.height,
-            32, layout_.window.width * 4, SDL_PIXELFORMAT_RGB888);
-        if (!composed) return;
-        SDL_Rect to = changed;
-        SDL_BlitSurface(composed, &changed, surface, &to);
-        SDL_FreeSurface(composed);
+        if (!inPlace && !CopyToSurface(changed, surface)) return;
+        // Over the window's own pixels: the next frame after the pause is drawn whole.
         if (paused_) DrawPauseBanner(surface, layout_);
         SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
     }
     shown_ = frame;
     stale_ = false;
+}
+
+bool SdlWindow::CopyToSurface(const SDL_Rect& area, SDL_Surface* surface) {
+    SDL_Surface* composed = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(image_.pixels()), layout_.window.width, layout_.window.height, 32,
+        layout_.window.width * 4, SDL_PIXELFORMAT_RGB888);
+    if (!composed) return false;
+    SDL_Rect from = area, to = area;
+    SDL_BlitSurface(composed, &from, surface, &to);
+    SDL_FreeSurface(composed);
+    return true;
 }
 
 void SdlWindow::ToggleFullscreen() {

@@ -4,7 +4,6 @@
 #pragma once
 #include <SDL.h>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,9 +24,6 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Whether the display has refreshed since the last frame was presented: the window takes
-    // at most one frame per refresh.
-    bool WantsFrame() const;
     // Shows the frame when it looks different from what the window shows, or when the
     // window has to be drawn again.
     void Present(const machine::VgaFrame& frame);
@@ -51,6 +47,8 @@ public:
 private:
     SdlWindow(SDL_Window* window, const HostOptions& options);
     PictureLayout CurrentLayout() const;
+    // The image's changed area onto a window surface of another format.
+    bool CopyToSurface(const SDL_Rect& area, SDL_Surface* surface);
 
     SDL_Window* window_;
     uint32_t scale_;  // the windowed scale; full screen takes the largest that fits
@@ -60,8 +58,6 @@ private:
     bool stale_ = true;
     bool paused_ = false;
     bool pointerHidden_ = false;
-    std::chrono::steady_clock::duration refresh_;
-    std::chrono::steady_clock::time_point lastPresent_{};
     PictureLayout layout_;
     WindowImage image_;
     machine::VgaFrame shown_;

@@ -11,18 +11,25 @@ constexpr int kWidth = machine::VgaFrame::kWidth;
 constexpr int kHeight = machine::VgaFrame::kHeight;
 constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF;
 
-uint32_t Blend(uint32_t a, uint32_t b, uint32_t weight) {
-    // Red and blue, then green, each with room for the product above its 8 bits.
-    uint32_t rb = ((a & 0xFF00FF) * (256 - weight) + (b & 0xFF00FF) * weight) >> 8;
-    uint32_t g = ((a & 0x00FF00) * (256 - weight) + (b & 0x00FF00) * weight) >> 8;
-    return (rb & 0xFF00FF) | (g & 0x00FF00);
+// Row `a` mixed with row `b`, `weight` of 256 parts b, into `out`: each colour channel on
+// its own, in 16 bits, which the compiler vectorises.
+void MixRows(const uint32_t* __restrict a, const uint32_t* __restrict b, uint32_t* __restrict out,
+             size_t pixels, uint32_t weight) {
+    const uint8_t* x = reinterpret_cast<const uint8_t*>(a);
+    const uint8_t* y = reinterpret_cast<const uint8_t*>(b);
+    uint8_t* to = reinterpret_cast<uint8_t*>(out);
+    const uint16_t keep = uint16_t(256 - weight), take = uint16_t(weight);
+    for (size_t i = 0; i < pixels * 4; ++i)
+        to[i] = uint8_t(uint16_t(uint16_t(x[i] * keep) + uint16_t(y[i] * take)) >> 8);
 }
 
 }  // namespace
 
 void WindowImage::Lay(const PictureLayout& layout) {
     layout_ = layout;
-    pixels_.assign(size_t(layout.window.width) * layout.window.height, kBlack);
+    for (int y = 0; y < layout.window.height; ++y)
+        std::fill_n(&target_[size_t(y) * pitch_], layout.window.width, kBlack);
+    wide_.assign(size_t(kHeight) * layout.picture.width, kBlack);
     FillFrame();
 
     const int height = layout.picture.height;
@@ -54,8 +61,8 @@ void WindowImage::FillFrame() {
     const int right = std::min(layout_.x + layout_.picture.width + b, layout_.window.width);
     const int bottom = std::min(layout_.y + layout_.picture.height + b, layout_.window.height);
     for (int y = top; y < bottom; ++y)
-        std::fill(&pixels_[size_t(y) * layout_.window.width + left],
-                  &pixels_[size_t(y) * layout_.window.width + right], kWhite);
+        std::fill(&target_[size_t(y) * pitch_ + left], &target_[size_t(y) * pitch_ + right],
+                  kWhite);
 }
 
 WindowImage::Span WindowImage::ChangedSpan(const machine::VgaFrame& frame, int y,
@@ -73,7 +80,19 @@ WindowImage::Span WindowImage::ChangedSpan(const machine::VgaFrame& frame, int y
 }
 
 void WindowImage::Compose(const machine::VgaFrame& frame, const PictureLayout& layout) {
-    const bool relaid = !(layout == layout_) || pixels_.empty();
+    const size_t size = size_t(layout.window.width) * layout.window.height;
+    if (own_.size() != size) {
+        own_.assign(size, kBlack);
+        Forget();
+    }
+    ComposeInto(frame, layout, own_.data(), layout.window.width);
+}
+
+void WindowImage::ComposeInto(const machine::VgaFrame& frame, const PictureLayout& layout,
+                              uint32_t* pixels, int pitch) {
+    const bool relaid = !(layout == layout_) || pixels != target_ || pitch != pitch_;
+    target_ = pixels;
+    pitch_ = pitch;
     if (relaid) Lay(layout);
     // Films change a part of the screen at a time, and palette changes touch some colours:
     // only the part of each row that shows something new is drawn again.
@@ -100,6 +119,16 @@ void WindowImage::Compose(const machine::VgaFrame& frame, const PictureLayout& l
     }
     const int width = layout.picture.width;
     const int across = width / kWidth;
+    // Each changed picture pixel is coloured once and laid across its window columns; the
+    // window rows then take or mix whole rows of those, which the compiler vectorises.
+    for (int y = 0; y < kHeight; ++y) {
+        const Span& span = changed[y];
+        if (span.Empty()) continue;
+        const uint8_t* row = &frame.pixels[size_t(y) * kWidth];
+        uint32_t* wide = &wide_[size_t(y) * width];
+        for (int px = span.first; px < span.last; ++px)
+            std::fill_n(wide + px * across, across, colours[row[px]]);
+    }
 
     // Only the part of the picture inside the window is drawn.
     const int visibleFirst = std::max(0, -layout.x);
@@ -124,24 +153,21 @@ void WindowImage::Compose(const machine::VgaFrame& frame, const PictureLayout& l
         changed_.right = std::max(changed_.right, layout.x + lastColumn);
         changed_.top = std::min(changed_.top, windowY);
         changed_.bottom = std::max(changed_.bottom, windowY + 1);
-        uint32_t* out = &pixels_[size_t(windowY) * layout.window.width + layout.x];
+        uint32_t* out = &target_[size_t(windowY) * pitch_ + layout.x];
+        const size_t columns = size_t(lastColumn - firstColumn);
         // A window row like the one above it (the same picture rows, mixed alike) is a copy.
-        if (row > 0 && windowY > 0 && rows_[row - 1] == blend) {
-            std::memcpy(out + firstColumn, out - layout.window.width + firstColumn,
-                        size_t(lastColumn - firstColumn) * sizeof(uint32_t));
+        const uint32_t* copy = nullptr;
+        if (row > 0 && windowY > 0 && rows_[row - 1] == blend)
+            copy = out - pitch_;
+        else if (blend.weight == 0)
+            copy = &wide_[size_t(blend.first) * width];
+        if (copy) {
+            std::memcpy(out + firstColumn, copy + firstColumn, columns * sizeof(uint32_t));
             continue;
         }
-        const uint8_t* first = &frame.pixels[size_t(blend.first) * kWidth];
-        const uint8_t* second = &frame.pixels[size_t(blend.second) * kWidth];
-        // Each picture pixel is mixed once and then laid across its window columns.
-        for (int px = firstColumn / across; px * across < lastColumn; ++px) {
-            uint32_t colour = blend.weight == 0 ? colours[first[px]]
-                                                : Blend(colours[first[px]], colours[second[px]],
-                                                        blend.weight);
-            int from = std::max(px * across, firstColumn);
-            int to = std::min(px * across + across, lastColumn);
-            std::fill(out + from, out + to, colour);
-        }
+        MixRows(&wide_[size_t(blend.first) * width + firstColumn],
+                &wide_[size_t(blend.second) * width + firstColumn], out + firstColumn, columns,
+                blend.weight);
     }
 }
 

@@ -21,13 +21,20 @@ struct WindowArea {
 
 class WindowImage {
 public:
+    // Into the image's own pixels.
     void Compose(const machine::VgaFrame& frame, const PictureLayout& layout);
+    // Into `pixels` (the window's own, `pitch` words a row), which keep what was drawn there
+    // from one frame to the next: a frame then costs only what changed, and no copy.
+    void ComposeInto(const machine::VgaFrame& frame, const PictureLayout& layout,
+                     uint32_t* pixels, int pitch);
+    // The pixels no longer hold the last image (a new window surface): drawn whole next.
+    void Forget() { target_ = nullptr; }
 
     const PictureLayout& layout() const { return layout_; }
     // What the last Compose changed: the smallest area that holds every changed pixel.
     const WindowArea& changed() const { return changed_; }
-    const uint32_t* pixels() const { return pixels_.data(); }
-    uint32_t Pixel(int x, int y) const { return pixels_[size_t(y) * layout_.window.width + x]; }
+    const uint32_t* pixels() const { return target_; }
+    uint32_t Pixel(int x, int y) const { return target_[size_t(y) * pitch_ + x]; }
 
 private:
     // Which picture rows a window row of the picture shows, and how much of the second.
@@ -49,8 +56,12 @@ private:
 
     PictureLayout layout_;
     WindowArea changed_;
-    std::vector<uint32_t> pixels_;
+    std::vector<uint32_t> own_;
+    uint32_t* target_ = nullptr;  // where the last image was drawn
+    int pitch_ = 0;
     std::vector<RowBlend> rows_;
+    // Each picture row's colours across the picture's window columns.
+    std::vector<uint32_t> wide_;
     // The frame composed last, to find what changed.
     std::array<uint8_t, machine::VgaFrame::kWidth * machine::VgaFrame::kHeight> lastPixels_{};
     std::array<uint8_t, 256 * 3> lastDac_{};

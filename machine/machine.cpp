@@ -408,9 +408,12 @@ Claim Machine::AddRetraceListener(std::function<void()> listener) {
 void Machine::NotifyRetrace() {
     // What the host shows, hears and reads is bound to the retraces: in real mode each one
     // waits for the wall clock, and between them waiting costs the host nothing. Behind the
-    // wall clock (host work) nothing waits, and time catches up as fast as in fast mode.
-    if (timeMode_ == TimeMode::kReal) SleepUntilHostReaches(now_);
+    // wall clock (host work) nothing waits, and time catches up as fast as in fast mode. The
+    // frame is complete before the wait, and shown then; input is read after it, as late as
+    // it can be before the next frame runs.
     for (auto& listener : retraceListeners_) listener();
+    if (host_) host_->OnFrameScanned();
+    if (timeMode_ == TimeMode::kReal) SleepUntilHostReaches(now_);
     if (host_) host_->OnRetrace();
 }
 

@@ -48,6 +48,10 @@ public:
     // Called at the start of every vertical retrace (70 Hz): present a frame, read input.
     // The VGA, when installed, gives the frame just scanned (Vga::LastFrame()).
     virtual void OnRetrace() {}
+    // Called at each retrace just before OnRetrace, and in real time before the wait for the
+    // wall clock to reach it: the frame just scanned is complete, and shown now it is seen a
+    // retrace sooner. Only what leaves the machine as it is belongs here (a window's picture).
+    virtual void OnFrameScanned() {}
 };
 
 // Conventional memory left free to the program when it starts, as a PC with DOS and a

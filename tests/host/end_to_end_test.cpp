@@ -62,5 +62,34 @@ TEST(EndToEnd, EveryProgramTellsItsHostOptionsAndRefusesBadOnes) {
     }
 }
 
+// FFmpeg's libraries are the video file writer's, loaded only by a run that records one.
+TEST(EndToEnd, OnlyARecordedVideoFileBringsInTheVideoWriter) {
+    const std::string game = std::string(DUSK_BIN_DIR) + "/game1";
+    ProgramResult loaded = RunCommand({"env", "LD_TRACE_LOADED_OBJECTS=1", game});
+    EXPECT_EQ(loaded.status, 0);
+    EXPECT_NE(loaded.out.find("libc.so"), std::string::npos) << loaded.out;
+    EXPECT_EQ(loaded.out.find("libav"), std::string::npos) << loaded.out;
+
+    TempDir dir;
+    const std::vector<std::string> run = {game, "--headless", "--speed", "fast", "--until",
+                                          "300", "--dir", std::string(DUSK_BIN_DIR) +
+                                          "/../sample/game1", "--record"};
+    std::vector<std::string> video = run;
+    video.push_back(dir.File("run.mkv"));
+    ProgramResult recorded = RunCommand(video);
+    EXPECT_EQ(recorded.status, 0) << recorded.err;
+    EXPECT_EQ(ReadFile(dir.File("run.mkv")).substr(0, 4), "\x1A\x45\xDF\xA3")
+        << "a Matroska file";
+
+    // A container that takes no pictures fails in the writer, and the game says so.
+    std::vector<std::string> sound = run;
+    sound.push_back(dir.File("run.wav"));
+    ProgramResult refused = RunCommand(sound);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("game1: --record " + dir.File("run.wav") + ": no video encoder"),
+              std::string::npos)
+        << refused.err;
+}
+
 }  // namespace
 }  // namespace host

@@ -373,7 +373,9 @@ TEST_F(VgaTest, StripAtStartWithOffsetZeroMakesOneFrameOfTheStripOnEveryLine) {
 class FrameWatcher final : public HostLink {
 public:
     explicit FrameWatcher(const Vga& vga) : vga_(vga) {}
-    void OnRetrace() override { seen.push_back(vga_.LastFrame().Index(0, 0)); }
+    // The window shows the frame when it is scanned, the rest of the host takes it after.
+    void OnFrameScanned() override { seen.push_back(vga_.LastFrame().Index(0, 0)); }
+    void OnRetrace() override { seen.push_back(uint8_t(vga_.LastFrame().Index(0, 0) + 100)); }
     std::vector<uint8_t> seen;
 
 private:
@@ -388,7 +390,7 @@ TEST_F(VgaTest, HostSeesEachRetracesNewFrame) {
         m->mem().Write8(kVideoBase, colour);
         NextRetrace();
     }
-    EXPECT_EQ(host.seen, (std::vector<uint8_t>{5, 6, 7}));
+    EXPECT_EQ(host.seen, (std::vector<uint8_t>{5, 105, 6, 106, 7, 107}));
 }
 
 TEST_F(VgaTest, TextModeShowsNoGraphicsPicture) {
