@@ -9,6 +9,7 @@
 #include "script/scene_errors.h"
 #include "script/scene_lookup.h"
 #include "script/scene_parser.h"
+#include "tools/scene_fault_text.h"
 #include "tools/scene_graph.h"
 
 namespace {
@@ -22,7 +23,22 @@ public:
     CheckingSink(const std::string& file, Findings& findings, SceneFileModel& model)
         : file_(file), findings_(findings), model_(model) {}
 
-    void Fault(int line, const char* message) override { findings_.Error(file_, line, message); }
+    void Fault(int line, const char* message) override {
+        findings_.Error(file_, line, CheckerFaultText(message));
+    }
+    void NumberWithText(const char* token, int32_t number, int line) override {
+        findings_.Warning(file_, line,
+                          std::string("the number ") + token + " is read as " +
+                              std::to_string(number) + ": the games ignore what follows its digits");
+    }
+    void KeywordInBlock(const char* keyword, const char* blockName, bool isScene, int blockLine,
+                        int line) override {
+        findings_.Error(file_, line,
+                        std::string(keyword) + " stands inside the block of " +
+                            (isScene ? "scene " : "zone ") + blockName + " (line " +
+                            std::to_string(blockLine) +
+                            "), which skips it and reads on: is a ; missing before this line?");
+    }
     void Unresolved(const char* message, const char* name, bool isZone) override {
         unresolved_.push_back({message, name ? name : "", isZone, name != nullptr});
     }

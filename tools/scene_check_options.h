@@ -11,6 +11,7 @@ struct SceneCheckOptions {
     std::string sceneFile;  // or one scene file
     int game = 0;           // --game 1 or 2; 0 when not given
     std::string graph;      // --graph FILE.dot or FILE.svg
+    bool allJumps = false;  // --all-jumps: the graph draws every rule jump on its own
     bool werror = false;    // warnings count as errors
 };
 

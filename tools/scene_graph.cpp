@@ -67,7 +67,7 @@ std::vector<SceneEdge> SceneEdges(const SceneFileModel& model) {
         auto [first, last] = binders.equal_range({rule.item, rule.op});
         for (auto it = first; it != last; ++it)
             edges.push_back(
-                {it->second, to, EdgeKind::kRule, std::string(rule.item) + " " + rule.op});
+                {it->second, to, EdgeKind::kRule, std::string(rule.item) + " " + rule.op, true});
     }
     return edges;
 }
@@ -104,7 +104,7 @@ std::string Quoted(const std::string& text) {
 }
 }  // namespace
 
-void WriteSceneGraph(std::ostream& out, const std::vector<SceneEdge>& edges) {
+void WriteSceneGraph(std::ostream& out, const std::vector<SceneEdge>& edges, bool allJumps) {
     out << "digraph scenes {\n  node [shape=box];\n";
     for (const Scene* scene = sceneList; scene; scene = scene->link) {
         out << "  " << Quoted(scene->name);
@@ -116,7 +116,22 @@ void WriteSceneGraph(std::ostream& out, const std::vector<SceneEdge>& edges) {
     }
     // Each edge once: a zone chain's rectangles often lead to one scene many times.
     std::set<std::tuple<std::string, std::string, EdgeKind, std::string>> written;
+    auto writeOnce = [&](const std::string& from, const std::string& to, const char* attributes) {
+        if (!written.insert({from, to, EdgeKind::kRule, attributes}).second) return;
+        out << "  " << Quoted(from) << " -> " << Quoted(to) << attributes << ";\n";
+    };
+    std::set<std::string> opNodes;
     for (const SceneEdge& edge : edges) {
+        if (edge.ofRuleOp && !allJumps) {
+            // The op's node stands for the jumps of every scene that binds it: a game of
+            // hundreds of scenes binding a few ops draws in seconds and can be read.
+            const std::string node = "[" + edge.label + "]";
+            if (opNodes.insert(node).second)
+                out << "  " << Quoted(node) << " [shape=ellipse, style=dashed];\n";
+            writeOnce(edge.from->name, node, " [style=dashed]");
+            writeOnce(node, edge.to->name, " [style=dashed]");
+            continue;
+        }
         if (!written.insert({edge.from->name, edge.to->name, edge.kind, edge.label}).second)
             continue;
         out << "  " << Quoted(edge.from->name) << " -> " << Quoted(edge.to->name);
