@@ -221,6 +221,35 @@ TEST(SceneCheck, EveryMistakeOfASceneFileIsReportedInOneRun) {
     }
 }
 
+// A rule op's own scenes hang from one node of the op, which each scene binding it points
+// at; --all-jumps draws every jump from every scene instead.
+TEST(SceneCheck, GraphGroupsTheJumpsOfARuleOp) {
+    TempDir dir;
+    std::string scenes = "SCENE scene1 1 5 NXTSCN PICSALOON ;\nSCENE scene2 1 5 NXTSCN PICSALOON ;\n"
+                         "SCENE scene118 1 5 ;\nSCENE scene119 1 5 ;\nSTART scene1\nEND\n";
+    dir.Write("r.scn", scenes);
+    const std::string op = "\"[NXTSCN PICSALOON]\"";
+    ProgramResult r = Check({"r.scn", "--game", "1", "--graph", "grouped.dot"}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string dot = dir.Read("grouped.dot");
+    for (const std::string& edge :
+         {"\"scene1\" -> " + op, "\"scene2\" -> " + op, op + " -> \"scene118\"",
+          op + " -> \"scene119\""})
+        EXPECT_NE(dot.find("  " + edge + " [style=dashed];\n"), std::string::npos) << edge << dot;
+    EXPECT_EQ(dot.find("\"scene1\" -> \"scene118\""), std::string::npos) << dot;
+
+    r = Check({"r.scn", "--game", "1", "--graph", "all.dot", "--all-jumps"}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    dot = dir.Read("all.dot");
+    EXPECT_EQ(dot.find(op), std::string::npos) << dot;
+    for (const char* from : {"scene1", "scene2"})
+        for (const char* to : {"scene118", "scene119"})
+            EXPECT_NE(dot.find("\"" + std::string(from) + "\" -> \"" + to +
+                               "\" [style=dashed, label=\"NXTSCN PICSALOON\"];"),
+                      std::string::npos)
+                << from << " " << to << dot;
+}
+
 // Mistakes whose first sign in the games is elsewhere, or nowhere: each is named at its
 // own line. Damaged files end in a report too, never in a signal.
 TEST(SceneCheck, MistakesAreNamedWhereTheyAre) {
@@ -323,7 +352,17 @@ TEST(SceneCheck, GraphHasScenesNextEdgesRectanglesAndRuleJumps) {
     EXPECT_NE(dot.find("\"scene1\" -> \"scene3\" [style=dashed, label=\"INSOP DEFAULT\"];"),
               std::string::npos)
         << dot;
+    // A folder that cannot take the graph (even root cannot make files in /sys): the file
+    // given, the system's reason, and the work failed.
+    auto refusedFolder = [&](const std::string& name) {
+        r = Check({"g.scn", "--game", "1", "--graph", name}, dir.path());
+        EXPECT_EQ(r.status, 1) << name;
+        EXPECT_NE(r.err.find("scenecheck: " + name + ": cannot be written ("), std::string::npos)
+            << r.err;
+    };
+    refusedFolder("/sys/g.dot");
     if (test_support::RunCommand({"dot", "-V"}).status != 0) GTEST_SKIP() << "no Graphviz";
+    refusedFolder("/sys/g.svg");
     // A name that a shell would take apart reaches dot as it is.
     r = Check({"g.scn", "--game", "1", "--graph", "it's; g.svg"}, dir.path());
     EXPECT_EQ(r.status, 0) << r.err;
