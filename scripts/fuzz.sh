@@ -39,6 +39,8 @@ jobs="${FUZZ_JOBS:-6}"
 max_len_of() {
     case "$1" in
         movie | movie_single | library) echo 65536 ;;
+        # The checker reads on after every fault, so an input costs as much as it is long.
+        scenecheck_game1 | scenecheck_game2) echo 2048 ;;
         *) echo 8192 ;;
     esac
 }

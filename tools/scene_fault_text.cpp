@@ -18,21 +18,26 @@ std::vector<std::string> NamesOf(const OpEntry<Op>* table) {
 char Folded(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
 // Edits (insert, delete, replace, swap of neighbours) from one name to the other, letter
-// case aside.
+// case aside; names are short, so three rows of a fixed size hold the table.
 size_t EditDistance(const std::string& a, const std::string& b) {
-    std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
-    for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
-    for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+    constexpr size_t kLongest = 256;
+    if (a.size() >= kLongest || b.size() >= kLongest) return kLongest;
+    size_t rows[3][kLongest];
+    size_t *before = rows[0], *previous = rows[1], *current = rows[2];
+    for (size_t j = 0; j <= b.size(); ++j) previous[j] = j;
     for (size_t i = 1; i <= a.size(); ++i) {
+        current[0] = i;
         for (size_t j = 1; j <= b.size(); ++j) {
             size_t cost = Folded(a[i - 1]) == Folded(b[j - 1]) ? 0 : 1;
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
             if (i > 1 && j > 1 && Folded(a[i - 1]) == Folded(b[j - 2]) &&
                 Folded(a[i - 2]) == Folded(b[j - 1]))
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+                current[j] = std::min(current[j], before[j - 2] + 1);
         }
+        std::swap(before, previous);
+        std::swap(previous, current);
     }
-    return d[a.size()][b.size()];
+    return previous[b.size()];
 }
 
 }  // namespace
@@ -82,17 +87,21 @@ std::vector<std::string> OpNamesOfKind(const std::string& kind) {
 }
 
 std::string NearestNameHint(const std::string& name, const std::vector<std::string>& names) {
+    // A third of the name, at least one key and at most three: further is another word.
+    const size_t limit = std::clamp<size_t>(name.size() / 3, 1, 3);
     const std::string* best = nullptr;
     size_t bestDistance = 0;
     for (const std::string& candidate : names) {
+        // Lengths further apart than the limit are further apart in edits too.
+        size_t apart = name.size() > candidate.size() ? name.size() - candidate.size()
+                                                      : candidate.size() - name.size();
+        if (apart > limit) continue;
         size_t distance = EditDistance(name, candidate);
         if (!best || distance < bestDistance) {
             best = &candidate;
             bestDistance = distance;
         }
     }
-    // A third of the name, at least one key and at most three: further is another word.
-    size_t limit = std::clamp<size_t>(name.size() / 3, 1, 3);
     if (!best || bestDistance == 0 || bestDistance > limit) return "";
     return " (did you mean " + *best + "?)";
 }

@@ -179,10 +179,9 @@ int main(int argc, char** argv) {
                     scrambled[0] = 'S';
                     seeds.Add("config", seed + ".scrambled", Scrambled(AsBytes(scrambled), true));
                 } else if (ext == ".scn") {
-                    for (std::string target : {"scene_game" + g, "scenecheck_game" + g}) {
-                        seeds.Add(target, seed, file.bytes);
-                        seeds.Add(target, seed + ".scrambled", Scrambled(file.bytes, false));
-                    }
+                    seeds.Add("scene_game" + g, seed, file.bytes);
+                    seeds.Add("scene_game" + g, seed + ".scrambled", Scrambled(file.bytes, false));
+                    seeds.Add("scenecheck_game" + g, seed, file.bytes);
                 } else if (ext == ".lib") {
                     seeds.Add("library", seed, file.bytes);
                 } else if (ext == ".ani") {
