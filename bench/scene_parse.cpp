@@ -32,17 +32,17 @@ void FreeRecords() {
         FreeText(s->insopData);
         for (const ScriptValue& v : s->data) FreeText(v);
         machine::Free(s->name);
-        machine::Free(s);
+        machine::FreeRecord(s);
     }
     for (Zone** list : {&zoneList, &globalZoneList}) {
         while (Zone* z = *list) {
             *list = z->link;
             while (NZone* r = z->rects) {
                 z->rects = r->next;
-                machine::Free(r);
+                machine::FreeRecord(r);
             }
             machine::Free(z->name);
-            machine::Free(z);
+            machine::FreeRecord(z);
         }
     }
     while (MsgDataList* g = msgGroupList) {
@@ -50,10 +50,10 @@ void FreeRecords() {
         while (MsgData* m = g->first) {
             g->first = m->next;
             machine::Free(m->text);
-            machine::Free(m);
+            machine::FreeRecord(m);
         }
         machine::Free(g->name);
-        machine::Free(g);
+        machine::FreeRecord(g);
     }
     startScene = nullptr;
 }

@@ -9,6 +9,7 @@ namespace {
 
 constexpr uint32_t kHeaderBytes = 4;  // length word, offset word
 constexpr uint32_t kEndRecordBytes = 4;
+constexpr int32_t kSegmentBytes = 0x10000;
 
 uint16_t Word(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 
@@ -20,8 +21,12 @@ struct VisiblePart {
     uint32_t screenAt = 0;
 };
 
+// Offsets are 16-bit and wrap within the segment: from an origin inside it, an offset that
+// passes the segment's end goes on at its start, so a picture may reach above and left of
+// its origin (a cursor centred on its aim point).
 VisiblePart Visible(int32_t base, uint16_t offset, uint16_t length) {
     int32_t start = base + offset;
+    if (base >= 0 && base < kSegmentBytes && start >= kSegmentBytes) start -= kSegmentBytes;
     int32_t from = std::max<int32_t>(start, 0);
     int32_t to = std::min<int32_t>(start + length, kScreenBytes);
     if (from >= to) return {};

@@ -3,9 +3,11 @@
 // buffers all have this form. A save buffer has exactly the records of its image and holds
 // the screen bytes the image covered, then a 4-byte end record.
 //
-// Pixels that fall outside the 320 x 200 picture of the segment are clipped: they are neither
-// drawn nor saved (their place in a save buffer is kept but holds 0), so a picture at the edge
-// shows the part that fits and nothing is written past the picture.
+// Offsets are 16-bit and wrap within the segment, so a picture may reach above and left of
+// its origin (offset 65536 - 321 is the pixel up and left of it). Pixels that fall outside
+// the 320 x 200 picture of the segment are clipped: they are neither drawn nor saved (their
+// place in a save buffer is kept but holds 0), so a picture at the edge shows the part that
+// fits and nothing is written past the picture.
 #pragma once
 #include <cstdint>
 

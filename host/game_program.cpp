@@ -12,7 +12,9 @@
 #include "host/host_options.h"
 #include "host/input_script.h"
 #include "host/interrupt_key.h"
+#include "host/player_controls.h"
 #include "host/script_player.h"
+#include "host/settings_file.h"
 #include "host/sound_tee.h"
 #include "host/watchdog.h"
 #include "host/wav_writer.h"
@@ -93,6 +95,10 @@ void PrintUsage(const char* program, const GameEntry& game) {
         std::printf("Usage: %s [host options]\n", program);
     std::printf("\nHost options:\n");
     PrintHostOptions(stdout);
+    std::string path = SettingsFilePath();
+    std::printf("\nSettings file: %s\n  \"key = value\" lines for the host options (without \"--\") "
+                "and the\n  keys and buttons; the command line wins. --print-config shows it.\n",
+                path.empty() ? "none (neither XDG_CONFIG_HOME nor HOME is set)" : path.c_str());
 }
 
 // The front end the options ask for: a window with sound, or none. Made before the machine,
@@ -101,13 +107,14 @@ void PrintUsage(const char* program, const GameEntry& game) {
 struct FrontEnd {
     machine::SoundSink* sink = nullptr;
     // Joins the built machine.
-    std::function<machine::HostLink&(machine::Machine&, FrameRecorder*)> attach;
+    std::function<machine::HostLink&(machine::Machine&, FrameRecorder*, PlayerControls&)> attach;
 };
 
 // Gives what went wrong, or "".
 std::string OpenFrontEnd(const HostOptions& options, const char* program, FrontEnd* front) {
     if (options.headless) {
-        front->attach = [](machine::Machine& pc, FrameRecorder* recorder) -> machine::HostLink& {
+        front->attach = [](machine::Machine& pc, FrameRecorder* recorder,
+                           PlayerControls&) -> machine::HostLink& {
             return *new HeadlessHost(pc, recorder);
         };
         return "";
@@ -117,8 +124,9 @@ std::string OpenFrontEnd(const HostOptions& options, const char* program, FrontE
     SdlHost* window = SdlHost::Open(options, program, &error).release();
     if (!window) return error + " (--headless runs without a window)";
     front->sink = window->soundSink();
-    front->attach = [window](machine::Machine& pc, FrameRecorder* recorder) -> machine::HostLink& {
-        window->Attach(pc, recorder);
+    front->attach = [window](machine::Machine& pc, FrameRecorder* recorder,
+                             PlayerControls& controls) -> machine::HostLink& {
+        window->Attach(pc, recorder, controls);
         return *window;
     };
     return "";
@@ -171,11 +179,12 @@ void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
     for (const MountOption& mount : options.mounts) pc.dos().Mount(mount.drive, mount.dir);
     if (options.seed) pc.dos().SetTimeOfDay(*options.seed);
     FrameRecorder* recorder = gRecorder;
-    pc.SetHost(&front.attach(pc, recorder));
+    PlayerControls& controls = pc.Own<PlayerControls>(pc, options.inputMap, game.menuIcon);
+    pc.SetHost(&front.attach(pc, recorder, controls));
     // Stopped before the front end's own exit handler, which may wait for the player.
     StartWatchdog(pc, program, game.playingScene);
     std::atexit(StopWatchdog);
-    pc.Own<ScriptPlayer>(pc, std::move(events));
+    pc.Own<ScriptPlayer>(pc, controls, std::move(events));
     pc.SetQuitHandler(game.exitFromHost);
     machine::SetTraceSink(gTraceFile);
     std::atexit(CloseTrace);
@@ -193,6 +202,18 @@ int RunGameProgram(int argc, char** argv, const GameEntry& game) {
     static CommandLine line;
     line = ParseCommandLine(argc, argv);
     if (!line.error.empty()) return Refuse(program, line.error);
+    // --help and --version answer whatever the settings file holds.
+    if (!line.options.help && !line.options.version) {
+        const std::string path = SettingsFilePath();
+        Settings settings = LoadSettings(path);
+        if (!settings.error.empty()) return Refuse(program, settings.error);
+        line = ParseCommandLine(argc, argv, settings.options);
+        if (!line.error.empty()) return Refuse(program, line.error);
+        if (line.options.printConfig) {
+            std::fputs(FormatSettings(line.options, path).c_str(), stdout);
+            return 0;
+        }
+    }
     if (line.options.help) {
         PrintUsage(program, game);
         return 0;

@@ -1,6 +1,7 @@
 // The start every game program shares: host options, the emulated PC, time, trace, input
 // script and the host's way out, then the game's own entry with the game's own arguments.
 #pragma once
+#include "host/picture_layout.h"
 
 namespace host {
 
@@ -16,9 +17,12 @@ struct GameEntry {
     // The name of the scene the game plays (null before the first), for the report of a
     // game that stopped responding.
     const char* (*playingScene)() = nullptr;
+    // Where a shot opens the game's menu (its icon), for the menu's control.
+    PicturePoint menuIcon{};
 };
 
-// Exit status of a bad host option or input script; nothing has been started then.
+// Exit status of a bad host option, settings file or input script; nothing has been started
+// then.
 constexpr int kBadHostUsage = 2;
 // A game that stopped responding ends with status 3 (host/watchdog.h).
 

@@ -143,23 +143,39 @@ std::string SetSeed(HostOptions& options, const char* value) {
     return "";
 }
 
+// A flag alone, or with "yes" or "no".
+std::string SetFlag(bool& flag, const char* value, bool meaning = true) {
+    if (!*value || std::strcmp(value, "yes") == 0) {
+        flag = meaning;
+    } else if (std::strcmp(value, "no") == 0) {
+        flag = !meaning;
+    } else {
+        return "expected yes or no";
+    }
+    return "";
+}
+
 struct OptionRow {
     const char* name;
     const char* valueName;  // null for an option without a value
     const char* help;
     // Stores the value; gives what was expected when the value is bad, else "".
     std::string (*apply)(HostOptions& options, const char* value);
+    // Whether the settings file holds it (a flag of these also takes "=yes" and "=no").
+    bool setting = true;
 };
 
 const OptionRow kOptionTable[] = {
     {"--help", nullptr, "print these options and stop",
-     [](HostOptions& o, const char*) { o.help = true; return std::string(); }},
+     [](HostOptions& o, const char*) { o.help = true; return std::string(); }, false},
     {"--version", nullptr, "print the version and stop",
-     [](HostOptions& o, const char*) { o.version = true; return std::string(); }},
+     [](HostOptions& o, const char*) { o.version = true; return std::string(); }, false},
+    {"--print-config", nullptr, "print the settings in effect, as a settings file, and stop",
+     [](HostOptions& o, const char*) { o.printConfig = true; return std::string(); }, false},
     {"--dir", "DIR", "game directory: the program's current directory and every drive",
      [](HostOptions& o, const char* v) { o.dir = v; return NeedDirectory(o.dir); }},
     {"--headless", nullptr, "no window and no sound device",
-     [](HostOptions& o, const char*) { o.headless = true; return std::string(); }},
+     [](HostOptions& o, const char* v) { return SetFlag(o.headless, v); }},
     {"--speed", "real|fast", "time runs with the clock (default) or as fast as it can",
      SetSpeed},
     {"--until", "MS", "end the program after MS milliseconds of virtual time", SetUntil},
@@ -173,18 +189,18 @@ const OptionRow kOptionTable[] = {
     {"--mem", "KB", "free conventional memory when the game starts (default 600)", SetMem},
     {"--sb", "A220,I7,D1", "the Sound Blaster's base port, IRQ and DMA channel", SetSoundCard},
     {"--no-sb", nullptr, "a machine without a sound card",
-     [](HostOptions& o, const char*) { o.soundCard.present = false; return std::string(); }},
+     [](HostOptions& o, const char* v) { return SetFlag(o.soundCard.present, v, false); }},
     {"--audio-out", "FILE.wav", "write the sound card and the speaker to FILE.wav",
      [](HostOptions& o, const char* v) { o.audioOut = v; return std::string(); }},
     {"--scale", "N", "window pixels per picture pixel (default: the largest that fits)",
      SetScale},
     {"--aspect", "4:3|1:1", "shape of the picture's pixels (default 4:3)", SetAspect},
-    {"--fullscreen", nullptr, "start in full screen (Alt+Enter switches)",
-     [](HostOptions& o, const char*) { o.fullscreen = true; return std::string(); }},
+    {"--fullscreen", nullptr, "start in full screen (F11 and Alt+Enter switch)",
+     [](HostOptions& o, const char* v) { return SetFlag(o.fullscreen, v); }},
     {"--border", "N", "a white frame of N window pixels around the picture", SetBorder},
     {"--volume", "0..100", "sound volume in per cent (default 100)", SetVolume},
     {"--mute", nullptr, "no sound",
-     [](HostOptions& o, const char*) { o.mute = true; return std::string(); }},
+     [](HostOptions& o, const char* v) { return SetFlag(o.mute, v); }},
     {"--record", "DIR|FILE.mkv",
      "a PNG of every new frame in DIR (made when missing), named by its time in ms; or the "
      "frames and sound as one video file",
@@ -203,8 +219,9 @@ bool IsHostOption(const char* arg) { return arg[0] == '-' && arg[1] == '-'; }
 
 }  // namespace
 
-CommandLine ParseCommandLine(int argc, char** argv) {
+CommandLine ParseCommandLine(int argc, char** argv, const HostOptions& base) {
     CommandLine line;
+    line.options = base;
     if (argc > 0) line.gameArgs.push_back(argv[0]);
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
@@ -216,7 +233,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         const char* equals = std::strchr(arg, '=');
         const std::string name = equals ? std::string(arg, equals) : std::string(arg);
         const OptionRow* row = FindOption(name.c_str());
-        if (!row || (equals && !row->valueName)) {
+        if (!row || (equals && !row->valueName && !row->setting)) {
             line.error = "unknown option " + std::string(arg) + " (see --help)";
             return line;
         }
@@ -238,6 +255,21 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     }
     line.gameArgs.push_back(nullptr);
     return line;
+}
+
+std::vector<SettingOption> SettingOptions() {
+    std::vector<SettingOption> settings;
+    for (const OptionRow& row : kOptionTable)
+        if (row.setting) settings.push_back({row.name + 2, row.valueName, row.help});
+    return settings;
+}
+
+std::string ApplySetting(HostOptions& options, const std::string& name, const std::string& value) {
+    const OptionRow* row = FindOption(("--" + name).c_str());
+    if (!row || !row->setting) return "not a setting";
+    // A flag's value is not optional in the file.
+    if (!row->valueName && value.empty()) return "expected yes or no";
+    return row->apply(options, value.c_str());
 }
 
 void PrintHostOptions(std::FILE* out) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/input_map.h"
 #include "machine/machine.h"
 
 namespace host {
@@ -38,6 +39,7 @@ constexpr uint32_t kMaxBorder = 200;
 struct HostOptions {
     bool help = false;
     bool version = false;
+    bool printConfig = false;
     std::string dir = ".";  // the game directory: current directory and default mount
     bool headless = false;
     machine::TimeMode speed = machine::TimeMode::kReal;
@@ -46,7 +48,7 @@ struct HostOptions {
     std::string traceFile;  // "-" for standard error
     std::string com1File;   // where the first serial port's output goes; empty: nowhere
     std::vector<MountOption> mounts;
-    uint32_t memKb = 600;  // free conventional memory
+    uint32_t memKb = machine::kDefaultFreeConventionalKb;  // free conventional memory
     SoundCardOption soundCard;
     std::string audioOut;  // WAV file of the card and the speaker
     // The window.
@@ -61,6 +63,7 @@ struct HostOptions {
     // The emulated time of day at start, in seconds since 1970: the game seeds its random
     // draws from it, so a fast run with the same seed and input repeats exactly.
     std::optional<uint32_t> seed;
+    InputMap inputMap;  // held in the settings file only
     friend bool operator==(const HostOptions&, const HostOptions&) = default;
 };
 
@@ -71,7 +74,20 @@ struct CommandLine {
     std::string error;  // empty when every host option was good
 };
 
-CommandLine ParseCommandLine(int argc, char** argv);
+// The command line over `base` (the settings file's): a host option given wins over it. A
+// flag takes "=yes" or "=no" too ("--fullscreen=no"), to undo a setting of the file.
+CommandLine ParseCommandLine(int argc, char** argv, const HostOptions& base = {});
+
+// A host option that the settings file holds too: all but those that stop the program.
+struct SettingOption {
+    std::string name;       // without "--"
+    const char* valueName;  // null for a flag, whose value is yes or no
+    const char* help;
+};
+std::vector<SettingOption> SettingOptions();
+// Stores a setting's value (a flag's "yes" or "no"); gives what was expected when the value
+// is bad, else "".
+std::string ApplySetting(HostOptions& options, const std::string& name, const std::string& value);
 
 // The host options, one a line, for --help.
 void PrintHostOptions(std::FILE* out);

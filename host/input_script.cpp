@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cerrno>
-#include <cstdio>
 
 #include "host/decimal.h"
+#include "host/input_map.h"
 #include "host/key_names.h"
+#include "host/text_file.h"
 
 namespace host {
 
@@ -83,16 +83,31 @@ std::string ParseClick(const Args& args, ScriptEvent event, InputScript& script)
     return "";
 }
 
+// The names of the game's keys ("ctrl-up", "A") as the host inputs that give them.
+std::optional<std::string> HostKeyName(std::string_view name, bool* shifted) {
+    *shifted = false;
+    if (name.substr(0, 5) == "ctrl-" && KeyByName(name)) return "ctrl+" + std::string(name.substr(5));
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z') {
+        *shifted = true;
+        return std::string(1, char(name[0] - 'A' + 'a'));
+    }
+    if (IsHostInput(name)) return std::string(name);
+    return std::nullopt;
+}
+
 std::string ParseKey(const Args& args, ScriptEvent event, InputScript& script) {
     if (args.size() != 1) return "usage: <ms> key NAME";
-    event.action = ScriptAction::kKey;
-    std::optional<KeyCode> key = KeyByName(args[0]);
+    std::optional<std::string> key = HostKeyName(args[0], &event.shifted);
     if (!key)
         return "unknown key '" + std::string(args[0]) +
                "' (space, enter, esc, up, down, left, right, ctrl-up, ctrl-down, "
-               "ctrl-left, ctrl-right, a letter or a digit)";
-    event.ascii = key->ascii;
-    event.scanCode = key->scanCode;
+               "ctrl-left, ctrl-right, a letter or a digit; or a host input such as f11, "
+               "mouse-middle or pad-a)";
+    event.key = *key;
+    event.action = ScriptAction::kKey;
+    AddScriptEvent(script, event);
+    event.action = ScriptAction::kKeyUp;
+    event.at += kClickLength;
     AddScriptEvent(script, event);
     return "";
 }
@@ -182,19 +197,9 @@ InputScript ParseInputScript(std::string_view text, const std::string& fileName)
 
 InputScript LoadInputScript(const std::string& path) {
     std::string text;
-    int readError = 0;
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        char chunk[4096];
-        size_t got;
-        while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
-        if (std::ferror(file)) readError = errno;
-        std::fclose(file);
-    } else {
-        readError = errno;
-    }
-    if (readError) {
+    if (int error = ReadWholeFile(path, &text)) {
         InputScript script;
-        script.error = path + ": cannot read the input script: " + std::strerror(readError);
+        script.error = path + ": cannot read the input script: " + std::strerror(error);
         return script;
     }
     return ParseInputScript(text, path);

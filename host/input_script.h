@@ -1,5 +1,7 @@
 // Input scripts: the player's pointer, buttons and keys at given virtual times, one event a
 // line ("<ms> move X Y", "<ms> click X Y [left|right]", "<ms> key esc", ...; "#" comments).
+// A key is a host input, as the window's would be (input_map.h): it goes down and comes up
+// 30 ms later, and does what the input map binds it to.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -10,7 +12,7 @@
 
 namespace host {
 
-enum class ScriptAction { kMove, kPress, kRelease, kKey, kOffscreen, kQuit };
+enum class ScriptAction { kMove, kPress, kRelease, kKey, kKeyUp, kOffscreen, kQuit };
 enum class MouseButton { kLeft, kRight };
 
 struct ScriptEvent {
@@ -18,7 +20,8 @@ struct ScriptEvent {
     ScriptAction action = ScriptAction::kQuit;
     int x = 0, y = 0;                            // kMove
     MouseButton button = MouseButton::kLeft;    // kPress, kRelease
-    uint8_t ascii = 0, scanCode = 0;            // kKey
+    std::string key;                            // kKey, kKeyUp: the host input
+    bool shifted = false;                       // kKey: a capital letter
 };
 
 struct InputScript {

@@ -1,11 +1,10 @@
 #include "host/script_player.h"
 
-#include "machine/keyboard.h"
-
 namespace host {
 
-ScriptPlayer::ScriptPlayer(machine::Machine& machine, std::vector<ScriptEvent> events)
-    : machine_(machine), events_(std::move(events)), timed_(machine.AddTimedDevice(this)) {}
+ScriptPlayer::ScriptPlayer(machine::Machine& machine, PlayerControls& controls,
+                           std::vector<ScriptEvent> events)
+    : machine_(machine), controls_(controls), events_(std::move(events)), timed_(machine.AddTimedDevice(this)) {}
 
 machine::Nanoseconds ScriptPlayer::NextEvent() const {
     return next_ < events_.size() ? events_[next_].at : machine::kNever;
@@ -20,19 +19,20 @@ void ScriptPlayer::Apply(const ScriptEvent& event) {
     bool down = event.action == ScriptAction::kPress;
     switch (event.action) {
         case ScriptAction::kMove:
-            input.x = event.x;
-            input.y = event.y;
-            input.onScreen = true;
+            controls_.PointerAt(PicturePoint{event.x, event.y});
             break;
         case ScriptAction::kPress:
         case ScriptAction::kRelease:
             (event.button == MouseButton::kLeft ? input.left : input.right) = down;
             break;
         case ScriptAction::kKey:
-            machine_.keyboard().Push(event.ascii, event.scanCode);
+            controls_.Press(event.key, event.shifted);
+            break;
+        case ScriptAction::kKeyUp:
+            controls_.Release(event.key);
             break;
         case ScriptAction::kOffscreen:
-            input.onScreen = false;
+            controls_.PointerAt(std::nullopt);
             break;
         case ScriptAction::kQuit:
             machine_.RequestQuit();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/input_script.h"
+#include "host/player_controls.h"
 #include "machine/machine.h"
 #include "machine/port_device.h"
 
@@ -12,9 +13,10 @@ namespace host {
 
 class ScriptPlayer final : public machine::TimedDevice {
 public:
-    // `events` in time order (as InputScript holds them). Joins the machine's timed devices
-    // after those already there.
-    ScriptPlayer(machine::Machine& machine, std::vector<ScriptEvent> events);
+    // `events` in time order (as InputScript holds them); their keys go through `controls`.
+    // Joins the machine's timed devices after those already there.
+    ScriptPlayer(machine::Machine& machine, PlayerControls& controls,
+                 std::vector<ScriptEvent> events);
     ScriptPlayer(const ScriptPlayer&) = delete;
     ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
@@ -25,6 +27,7 @@ private:
     void Apply(const ScriptEvent& event);
 
     machine::Machine& machine_;
+    PlayerControls& controls_;
     std::vector<ScriptEvent> events_;
     size_t next_ = 0;
     machine::Claim timed_;

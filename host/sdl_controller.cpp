@@ -4,9 +4,27 @@ namespace host {
 
 namespace {
 
-const SDL_GameControllerButton kStickButtons[4] = {
-    SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X,
-    SDL_CONTROLLER_BUTTON_Y};
+struct ButtonName {
+    SDL_GameControllerButton button;
+    const char* name;
+};
+const ButtonName kButtonNames[] = {
+    {SDL_CONTROLLER_BUTTON_A, "pad-a"},
+    {SDL_CONTROLLER_BUTTON_B, "pad-b"},
+    {SDL_CONTROLLER_BUTTON_X, "pad-x"},
+    {SDL_CONTROLLER_BUTTON_Y, "pad-y"},
+    {SDL_CONTROLLER_BUTTON_BACK, "pad-back"},
+    {SDL_CONTROLLER_BUTTON_GUIDE, "pad-guide"},
+    {SDL_CONTROLLER_BUTTON_START, "pad-start"},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, "pad-leftstick"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, "pad-rightstick"},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "pad-leftshoulder"},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "pad-rightshoulder"},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, "pad-up"},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "pad-down"},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "pad-left"},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "pad-right"},
+};
 
 }  // namespace
 
@@ -28,7 +46,8 @@ void SdlController::OpenFirst() {
         if (SDL_IsGameController(i)) controller_ = SDL_GameControllerOpen(i);
 }
 
-bool SdlController::Handle(const SDL_Event& event, machine::HostInput& input) {
+bool SdlController::Handle(const SDL_Event& event, machine::HostInput& input,
+                           PlayerControls& controls) {
     switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED:
             if (!controller_) OpenFirst();
@@ -38,7 +57,7 @@ bool SdlController::Handle(const SDL_Event& event, machine::HostInput& input) {
                 SDL_GameControllerClose(controller_);
                 controller_ = nullptr;
                 input.stickX = input.stickY = 0;
-                for (bool& button : input.stickButtons) button = false;
+                for (const ButtonName& named : kButtonNames) controls.Release(named.name);
                 OpenFirst();
             }
             return true;
@@ -50,9 +69,13 @@ bool SdlController::Handle(const SDL_Event& event, machine::HostInput& input) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             if (!IsFirst(event.cbutton.which)) return true;
-            for (int i = 0; i < 4; ++i)
-                if (event.cbutton.button == kStickButtons[i])
-                    input.stickButtons[i] = event.type == SDL_CONTROLLERBUTTONDOWN;
+            for (const ButtonName& named : kButtonNames) {
+                if (event.cbutton.button != named.button) continue;
+                if (event.type == SDL_CONTROLLERBUTTONDOWN)
+                    controls.Press(named.name);
+                else
+                    controls.Release(named.name);
+            }
             return true;
         default:
             return false;

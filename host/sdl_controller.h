@@ -1,8 +1,9 @@
-// The first game controller, as the joystick on the game port: its left stick and its
-// first four buttons.
+// The first game controller: its left stick is the joystick on the game port, and its
+// buttons are host inputs ("pad-a", ...) that the input map binds.
 #pragma once
 #include <SDL.h>
 
+#include "host/player_controls.h"
 #include "machine/host_input.h"
 
 namespace host {
@@ -15,7 +16,7 @@ public:
     SdlController& operator=(const SdlController&) = delete;
 
     // Takes the controller events; gives false for any other event.
-    bool Handle(const SDL_Event& event, machine::HostInput& input);
+    bool Handle(const SDL_Event& event, machine::HostInput& input, PlayerControls& controls);
 
 private:
     void OpenFirst();

@@ -1,13 +1,15 @@
 #include "host/sdl_host.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "host/frame_png.h"
 #include "host/interrupt_key.h"
+#include "host/sdl_keys.h"
 #include "host/stdout_tee.h"
-#include "machine/keyboard.h"
+#include "host/watchdog.h"
 #include "machine/vga.h"
 
 namespace host {
@@ -16,6 +18,20 @@ namespace {
 
 // The fatal exit status of the games.
 constexpr int kFatalStatus = 1;
+constexpr int kVolumeStep = 10;  // per cent
+// How often a paused game looks at Ctrl+C.
+constexpr int kPausedLookMs = 100;
+
+const char* MouseButtonName(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return "mouse-left";
+        case SDL_BUTTON_MIDDLE: return "mouse-middle";
+        case SDL_BUTTON_RIGHT: return "mouse-right";
+        case SDL_BUTTON_X1: return "mouse-x1";
+        case SDL_BUTTON_X2: return "mouse-x2";
+        default: return nullptr;
+    }
+}
 
 SdlHost* gOpenHost = nullptr;
 
@@ -36,28 +52,35 @@ std::unique_ptr<SdlHost> SdlHost::Open(const HostOptions& options, const std::st
     std::unique_ptr<SdlWindow> window = SdlWindow::Open(options, program, error);
     if (!window) return nullptr;
     std::unique_ptr<SdlHost> host(new SdlHost(options, program, std::move(window)));
-    if (!options.mute) {
-        std::string why;
-        host->sound_ = SdlSound::Open(options.volume, &why);
-        if (!host->sound_)
-            std::fprintf(stderr, "%s: no sound device (%s): playing without sound\n",
-                         program.c_str(), why.c_str());
-    }
+    // Muted, the device is opened all the same, for the mute control to bring the sound
+    // back; without one a muted game has nothing to warn about.
+    std::string why;
+    host->sound_ = SdlSound::Open(options.mute ? 0 : options.volume, &why);
+    if (!host->sound_ && !options.mute)
+        std::fprintf(stderr, "%s: no sound device (%s): playing without sound\n", program.c_str(),
+                     why.c_str());
     host->controller_ = std::make_unique<SdlController>();
     return host;
 }
 
 SdlHost::SdlHost(const HostOptions& options, std::string program,
                  std::unique_ptr<SdlWindow> window)
-    : options_(options), program_(std::move(program)), window_(std::move(window)) {}
+    : options_(options),
+      program_(std::move(program)),
+      window_(std::move(window)),
+      volume_(options.volume),
+      muted_(options.mute) {}
 
 SdlHost::~SdlHost() {
     if (gOpenHost == this) gOpenHost = nullptr;
 }
 
-void SdlHost::Attach(machine::Machine& machine, FrameRecorder* recorder) {
+void SdlHost::Attach(machine::Machine& machine, FrameRecorder* recorder,
+                     PlayerControls& controls) {
     machine_ = &machine;
     recorder_ = recorder;
+    controls_ = &controls;
+    controls.SetHostControls(this);
     gOpenHost = this;
     StartStdoutTee();
     on_exit(AtExit, nullptr);
@@ -75,7 +98,6 @@ void SdlHost::OnRetrace() {
         if (recorder_) recorder_->Present(vga->LastFrame(), machine_->Now());
     }
     if (sound_) sound_->Update(machine_->Now());
-    ApplyHeldReleases();
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
     if (InterruptKeyPressed()) machine_->RequestQuit();
@@ -83,14 +105,14 @@ void SdlHost::OnRetrace() {
 
 void SdlHost::Handle(const SDL_Event& event) {
     machine::HostInput& input = machine_->input();
-    if (controller_->Handle(event, input)) return;
+    if (controller_->Handle(event, input, *controls_)) return;
     switch (event.type) {
         case SDL_QUIT:
             machine_->RequestQuit();
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
-                input.onScreen = false;
+                controls_->PointerAt(std::nullopt);
                 window_->PointerLeft();
             } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -103,63 +125,109 @@ void SdlHost::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             PointerAt(event.button.x, event.button.y);
-            if (event.button.button == SDL_BUTTON_LEFT)
-                Button(input.left, leftPressedNow_, leftReleaseHeld_, event.type);
-            if (event.button.button == SDL_BUTTON_RIGHT)
-                Button(input.right, rightPressedNow_, rightReleaseHeld_, event.type);
+            if (const char* name = MouseButtonName(event.button.button)) {
+                if (event.type == SDL_MOUSEBUTTONDOWN)
+                    controls_->Press(name);
+                else
+                    controls_->Release(name);
+            }
             break;
         case SDL_KEYDOWN:
             HandleKey(event.key);
+            break;
+        case SDL_KEYUP:
+            if (std::optional<std::string> name = HostKeyName(event.key.keysym))
+                controls_->Release(*name);
             break;
         default:
             break;
     }
 }
 
-// A click quicker than a retrace would be gone before the devices look at the button:
-// its release waits for the next retrace.
-void SdlHost::Button(bool& down, bool& pressedNow, bool& releaseHeld, Uint32 type) {
-    if (type == SDL_MOUSEBUTTONDOWN) {
-        down = true;
-        pressedNow = true;
-        releaseHeld = false;
-    } else if (pressedNow) {
-        releaseHeld = true;
-    } else {
-        down = false;
-    }
-}
-
-void SdlHost::ApplyHeldReleases() {
-    machine::HostInput& input = machine_->input();
-    if (leftReleaseHeld_) input.left = false;
-    if (rightReleaseHeld_) input.right = false;
-    leftReleaseHeld_ = rightReleaseHeld_ = leftPressedNow_ = rightPressedNow_ = false;
-}
-
 void SdlHost::PointerAt(int x, int y) {
-    machine::HostInput& input = machine_->input();
     window_->PointerAt(x, y);
-    std::optional<PicturePoint> point = window_->PictureAt(x, y);
-    input.onScreen = point.has_value();
-    if (point) {
-        input.x = point->x;
-        input.y = point->y;
-    }
+    controls_->PointerAt(window_->PictureAt(x, y));
 }
 
 void SdlHost::HandleKey(const SDL_KeyboardEvent& key) {
-    const SDL_Keysym& sym = key.keysym;
-    if ((sym.sym == SDLK_RETURN || sym.sym == SDLK_KP_ENTER) && (sym.mod & KMOD_ALT)) {
-        if (!key.repeat) window_->ToggleFullscreen();
-        return;
+    if (std::optional<std::string> name = HostKeyName(key.keysym))
+        controls_->Press(*name, Shifted(key.keysym), key.repeat != 0);
+}
+
+void SdlHost::Act(Control control, bool repeat) {
+    switch (control) {
+        case Control::kPause:
+            if (repeat) break;
+            // The same control ends the pause it began.
+            if (paused_)
+                paused_ = false;
+            else
+                Pause();
+            break;
+        case Control::kFullscreen:
+            if (!repeat) window_->ToggleFullscreen();
+            break;
+        case Control::kVolumeUp:
+            ChangeVolume(+kVolumeStep);
+            break;
+        case Control::kVolumeDown:
+            ChangeVolume(-kVolumeStep);
+            break;
+        case Control::kMute:
+            if (repeat) break;
+            muted_ = !muted_;
+            if (sound_) sound_->SetVolume(muted_ ? 0 : volume_);
+            ShowState();
+            break;
+        case Control::kScreenshot:
+            if (!repeat) WriteScreenshot();
+            break;
+        default:
+            break;
     }
-    if (sym.sym == SDLK_F12) {
-        if (!key.repeat) WriteScreenshot();
-        return;
+}
+
+void SdlHost::Pause() {
+    paused_ = true;
+    controls_->SetPaused(true);
+    PauseWatchdog(true);
+    if (sound_) sound_->Pause(true);
+    window_->ShowPaused(true);
+    ShowState();
+    // The game's thread waits here, inside the retrace: virtual time stands still.
+    while (paused_ && !machine_->QuitRequested()) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, kPausedLookMs)) Handle(event);
+        if (InterruptKeyPressed()) machine_->RequestQuit();
+        window_->Redraw();
     }
-    if (std::optional<KeyCode> code = GameKey(sym))
-        machine_->keyboard().Push(code->ascii, code->scanCode);
+    paused_ = false;
+    window_->ShowPaused(false);
+    ShowState();
+    if (sound_) sound_->Pause(false);
+    // Real time goes on from here: the time spent paused is not caught up.
+    if (machine_->timeMode() == machine::TimeMode::kReal)
+        machine_->SetTimeMode(machine::TimeMode::kReal);
+    PauseWatchdog(false);
+    controls_->SetPaused(false);
+}
+
+void SdlHost::ChangeVolume(int step) {
+    volume_ = uint32_t(std::clamp(int(volume_) + step, 0, 100));
+    muted_ = false;
+    if (sound_) sound_->SetVolume(volume_);
+    ShowState();
+}
+
+// The window's title tells what the player set: paused, muted, the volume.
+void SdlHost::ShowState() {
+    std::string title = program_;
+    if (paused_) title += " - paused";
+    if (muted_)
+        title += " - muted";
+    else if (volume_ != options_.volume)
+        title += " - volume " + std::to_string(volume_) + "%";
+    window_->SetTitle(title);
 }
 
 void SdlHost::WriteScreenshot() {

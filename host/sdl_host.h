@@ -1,7 +1,9 @@
 // The host with a window: at each retrace of the emulated VGA it shows the frame, hands the
-// sound to the device and reads the player's pointer, buttons, keys and controller. Alt+Enter
-// switches to and from the whole screen, F12 writes a screenshot into the game directory,
-// closing the window ends the game as the menu's exit item does.
+// sound to the device and reads the player's pointer, buttons, keys and controller, which go
+// to the game through the input map. The host's own controls (by default): P and Pause stop
+// the game's time and go on, F11 and Alt+Enter switch to and from the whole screen, = and -
+// set the volume, M mutes, F12 writes a screenshot into the game directory. Closing the
+// window ends the game as the menu's exit item does.
 #pragma once
 #include <SDL.h>
 
@@ -10,15 +12,15 @@
 
 #include "host/frame_recorder.h"
 #include "host/host_options.h"
+#include "host/player_controls.h"
 #include "host/sdl_controller.h"
-#include "host/sdl_keys.h"
 #include "host/sdl_sound.h"
 #include "host/sdl_window.h"
 #include "machine/machine.h"
 
 namespace host {
 
-class SdlHost final : public machine::HostLink {
+class SdlHost final : public machine::HostLink, private HostControls {
 public:
     // Opens the window and the sound device. Without a display gives null and the reason;
     // without a sound device warns once on standard error and plays silently.
@@ -29,7 +31,7 @@ public:
     // Where the machine's sound goes; null when there is no sound device.
     machine::SoundSink* soundSink() { return sound_ ? &sound_->sink() : nullptr; }
     // The machine has been built; `recorder` may be null.
-    void Attach(machine::Machine& machine, FrameRecorder* recorder);
+    void Attach(machine::Machine& machine, FrameRecorder* recorder, PlayerControls& controls);
 
     void OnRetrace() override;
     // A box over the window with the last lines of the game's output.
@@ -40,8 +42,11 @@ private:
     void Handle(const SDL_Event& event);
     void HandleKey(const SDL_KeyboardEvent& key);
     void PointerAt(int x, int y);
-    void Button(bool& down, bool& pressedNow, bool& releaseHeld, Uint32 type);
-    void ApplyHeldReleases();
+    void Act(Control control, bool repeat) override;
+    // Holds the game's time until the pause control comes again or the player quits.
+    void Pause();
+    void ChangeVolume(int step);
+    void ShowState();
     void WriteScreenshot();
 
     HostOptions options_;
@@ -51,9 +56,10 @@ private:
     std::unique_ptr<SdlController> controller_;
     machine::Machine* machine_ = nullptr;
     FrameRecorder* recorder_ = nullptr;
-    // Presses seen since the last retrace, and releases held for the next one.
-    bool leftPressedNow_ = false, rightPressedNow_ = false;
-    bool leftReleaseHeld_ = false, rightReleaseHeld_ = false;
+    PlayerControls* controls_ = nullptr;
+    bool paused_ = false;
+    uint32_t volume_;
+    bool muted_;
 };
 
 }  // namespace host

@@ -1,14 +1,16 @@
-// Which key of the game's a key pressed in the window is: arrows (with Ctrl), space, Enter,
-// Esc, letters and digits; other keys are the host's own or nothing.
+// A key pressed in the window as a host input of the input map: its name ("space", "f11",
+// "kp-enter", a letter or a digit) after "ctrl+" and "alt+" when those are held.
 #pragma once
 #include <SDL.h>
 
 #include <optional>
-
-#include "host/key_names.h"
+#include <string>
 
 namespace host {
 
-std::optional<KeyCode> GameKey(const SDL_Keysym& key);
+// Nothing for a key that has no name (the modifiers themselves, say).
+std::optional<std::string> HostKeyName(const SDL_Keysym& key);
+// Whether a letter comes as a capital: Shift or Caps Lock, not both.
+bool Shifted(const SDL_Keysym& key);
 
 }  // namespace host

@@ -57,6 +57,10 @@ void SdlSound::Callback(void* self, Uint8* stream, int bytes) {
                                              size_t(bytes) / sizeof(int16_t));
 }
 
+void SdlSound::Pause(bool paused) {
+    if (started_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void SdlSound::Update(machine::Nanoseconds now) {
     chunk_.clear();
     mixer_->RenderUntil(now - kRenderBehind, chunk_);

@@ -25,6 +25,9 @@ public:
     machine::SoundSink& sink() { return *mixer_; }
     // Everything the machine sounded up to virtual time `now` goes to the device.
     void Update(machine::Nanoseconds now);
+    void SetVolume(uint32_t volume) { mixer_->SetVolume(volume); }
+    // A paused game sounds nothing: the device stops taking, and goes on where it was.
+    void Pause(bool paused);
 
 private:
     SdlSound() = default;

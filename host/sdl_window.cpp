@@ -1,9 +1,11 @@
 #include "host/sdl_window.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "host/frame_recorder.h"
 #include "host/quiet_stderr.h"
+#include "host/sdl_pause_banner.h"
 
 namespace host {
 
@@ -28,6 +30,18 @@ bool ShowsOnScreen() {
     return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
+// The scale asked for, or the largest that fits the desktop when none is asked for or the
+// one asked for does not fit (a window mostly off the screen is no use).
+uint32_t FittingScale(const HostOptions& options, const std::string& program) {
+    Size room = UsableDisplay();
+    uint32_t largest = LargestScale(room, options.aspect, options.border);
+    if (!options.scale) return largest;
+    if (options.scale <= largest) return options.scale;
+    std::fprintf(stderr, "%s: scale %u does not fit the desktop (%dx%d): taking scale %u\n",
+                 program.c_str(), options.scale, room.width, room.height, largest);
+    return largest;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const HostOptions& options, const std::string& title,
@@ -44,8 +58,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const HostOptions& options, const std
         *error = "cannot open the display: no X11 or Wayland display is set";
         return nullptr;
     }
-    uint32_t scale = options.scale ? options.scale
-                                   : LargestScale(UsableDisplay(), options.aspect, options.border);
+    uint32_t scale = FittingScale(options, title);
     Size size = WindowFor(scale, options.aspect, options.border);
     Uint32 flags = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -108,6 +121,7 @@ void SdlWindow::Present(const machine::VgaFrame& frame) {
         SDL_Rect to = changed;
         SDL_BlitSurface(composed, &changed, surface, &to);
         SDL_FreeSurface(composed);
+        if (paused_) DrawPauseBanner(surface, layout_);
         SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
     }
     shown_ = frame;
@@ -118,6 +132,16 @@ void SdlWindow::ToggleFullscreen() {
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     stale_ = true;
+}
+
+void SdlWindow::ShowPaused(bool paused) {
+    paused_ = paused;
+    stale_ = true;
+    Redraw();
+}
+
+void SdlWindow::Redraw() {
+    if (stale_) Present(shown_);
 }
 
 std::optional<PicturePoint> SdlWindow::PictureAt(int x, int y) const {

@@ -34,6 +34,11 @@ public:
     // The window was uncovered or changed its size: draw it all again at the next frame.
     void Invalidate() { stale_ = true; }
     void ToggleFullscreen();
+    // Shows the pause sign over the picture, or takes it away, at once.
+    void ShowPaused(bool paused);
+    // Draws the last frame again when the window has to be (while the game is paused).
+    void Redraw();
+    void SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
     // The picture pixel under a window point; nothing over the border or the black.
     std::optional<PicturePoint> PictureAt(int x, int y) const;
@@ -53,6 +58,7 @@ private:
     uint32_t border_;
     bool fullscreen_;
     bool stale_ = true;
+    bool paused_ = false;
     bool pointerHidden_ = false;
     std::chrono::steady_clock::duration refresh_;
     std::chrono::steady_clock::time_point lastPresent_{};

@@ -14,7 +14,9 @@ constexpr double kFadeSeconds = 0.004;  // the glide to silence after the card's
 }  // namespace
 
 SoundMixer::SoundMixer(int deviceRate, uint32_t volume)
-    : rate_(deviceRate), gain_(float(volume) / 100.0f) {}
+    : rate_(deviceRate) {
+    SetVolume(volume);
+}
 
 void SoundMixer::Sample(machine::Nanoseconds at, uint8_t value, machine::Nanoseconds period) {
     card_.push_back({at, period, value});

@@ -27,6 +27,8 @@ public:
     void RenderUntil(machine::Nanoseconds until, std::vector<int16_t>& out);
 
     int deviceRate() const { return rate_; }
+    // From the next rendered sample on.
+    void SetVolume(uint32_t volume) { gain_ = float(volume) / 100.0f; }
 
 private:
     struct CardSample {

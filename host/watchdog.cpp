@@ -1,5 +1,6 @@
 #include "host/watchdog.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -23,6 +24,7 @@ struct Watch {
 };
 
 Watch* gWatch = nullptr;
+std::atomic<bool> gPaused{false};
 
 // The game's standard output, unless it is in the middle of writing it (then it stays as
 // it is: waiting for it could be waiting forever).
@@ -51,7 +53,7 @@ void Run(Watch* watch, const machine::Machine* machine, std::string program,
     std::unique_lock<std::mutex> lock(watch->mutex);
     while (!watch->stopped.wait_for(lock, kLookEvery, [watch] { return watch->stop; })) {
         uint64_t progress = machine->Progress();
-        stillLooks = progress == lastProgress ? stillLooks + 1 : 0;
+        stillLooks = progress == lastProgress && !gPaused.load() ? stillLooks + 1 : 0;
         lastProgress = progress;
         quitLooks = machine->QuitWaiting() ? quitLooks + 1 : 0;
         if (stillLooks >= kLooksToGiveUp || quitLooks >= kLooksToGiveUp)
@@ -77,5 +79,7 @@ void StopWatchdog() {
     gWatch->stopped.notify_one();
     gWatch->thread.join();
 }
+
+void PauseWatchdog(bool paused) { gPaused.store(paused); }
 
 }  // namespace host

@@ -15,5 +15,7 @@ void StartWatchdog(const machine::Machine& machine, const char* program,
                    const char* (*playingScene)());
 // The game is over: the watchdog ends without a word.
 void StopWatchdog();
+// While the player holds the game paused its time stands still, and nothing is wrong.
+void PauseWatchdog(bool paused);
 
 }  // namespace host

@@ -32,7 +32,8 @@ void Answer(Regs& r, DosError error) {
 Dos::Dos(Machine& machine, uint32_t freeConventionalKb, std::string gameDir)
     : machine_(machine),
       names_(std::move(gameDir)),
-      arena_(ArenaFirstHeader(freeConventionalKb), kConventionalTopSeg) {
+      arena_(ArenaFirstHeader(freeConventionalKb), kConventionalTopSeg),
+      freeConventionalKb_(std::min(freeConventionalKb, kMaxFreeConventionalKb)) {
     SetTimeOfDay(machine.timeMode() == TimeMode::kReal ? uint32_t(std::time(nullptr))
                                                        : kFixedStartTime);
 }

@@ -29,6 +29,8 @@ public:
     // Every drive letter means the game directory unless mounted elsewhere.
     void Mount(char drive, std::string hostDir);
     const std::string& gameDir() const { return names_.gameDir(); }
+    // The conventional memory the program was given (at most kMaxFreeConventionalKb).
+    uint32_t freeConventionalKb() const { return freeConventionalKb_; }
     // The host path a DOS name stands for. Components that exist are matched without regard
     // to case; the rest are kept as given (for files about to be created). Empty for a name
     // that would leave its drive.
@@ -74,6 +76,7 @@ private:
     Machine& machine_;
     DosNames names_;
     DosArena arena_;
+    uint32_t freeConventionalKb_;
     DosFiles files_;
     uint32_t clockBase_ = 0;      // time of day at clockSetAt_
     Nanoseconds clockSetAt_ = 0;  // virtual time when the clock was set

@@ -70,8 +70,10 @@ int DosArena::FindUsed(uint16_t segment) const {
 
 void DosArena::Trim(size_t index, uint16_t paragraphs) {
     Block& b = blocks_[index];
-    // A lone header with no room behind it is no use as a free block.
-    if (b.paragraphs - paragraphs < 2) return;
+    // A lone header with no room behind it is no use as a free block, unless it joins the
+    // free block after it.
+    const bool nextFree = index + 1 < blocks_.size() && !blocks_[index + 1].used;
+    if (b.paragraphs == paragraphs || (b.paragraphs - paragraphs < 2 && !nextFree)) return;
     Block rest{uint16_t(b.header + 1 + paragraphs), uint16_t(b.paragraphs - paragraphs - 1), false};
     b.paragraphs = paragraphs;
     blocks_.insert(blocks_.begin() + std::ptrdiff_t(index) + 1, rest);

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "machine/bios.h"
+#include "machine/c_heap.h"
 #include "machine/dos.h"
 #include "machine/keyboard.h"
 #include "machine/pic.h"
@@ -71,6 +72,7 @@ Machine::Machine(const MachineSettings& settings)
     frameTimer_ = std::make_unique<FrameTimer>(*this);
     bios_ = std::make_unique<Bios>(*this);
     dos_ = std::make_unique<Dos>(*this, settings.freeConventionalKb, settings.gameDir);
+    heap_ = std::make_unique<CHeap>();
     keyboard_ = std::make_unique<Keyboard>(*this);
 }
 

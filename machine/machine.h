@@ -28,6 +28,7 @@ class Pit;
 class SystemControlPort;
 class Bios;
 class Dos;
+class CHeap;
 class Keyboard;
 class SoundSink;
 class Vga;
@@ -49,9 +50,13 @@ public:
     virtual void OnRetrace() {}
 };
 
+// Conventional memory left free to the program when it starts, as a PC with DOS and a
+// mouse driver loaded leaves it.
+constexpr uint32_t kDefaultFreeConventionalKb = 600;
+
 struct MachineSettings {
     TimeMode timeMode = TimeMode::kFast;
-    uint32_t freeConventionalKb = 600;
+    uint32_t freeConventionalKb = kDefaultFreeConventionalKb;
     std::string gameDir = ".";
     // Where the machine's sound goes: the card's samples and the speaker's tone (may be null).
     SoundSink* sound = nullptr;
@@ -73,6 +78,8 @@ public:
     Pit& pit() { return *pit_; }
     Bios& bios() { return *bios_; }
     Dos& dos() { return *dos_; }
+    // The program's C heap, which grows in DOS memory.
+    CHeap& heap() { return *heap_; }
     Keyboard& keyboard() { return *keyboard_; }
     HostInput& input() { return input_; }
     // The VGA card, when one is installed (null otherwise).
@@ -270,6 +277,7 @@ private:
     std::unique_ptr<SystemControlPort> systemControl_;
     std::unique_ptr<Bios> bios_;
     std::unique_ptr<Dos> dos_;
+    std::unique_ptr<CHeap> heap_;
     std::unique_ptr<Keyboard> keyboard_;
     std::unique_ptr<TimedDevice> frameTimer_;
     Vga* vga_ = nullptr;

@@ -1,5 +1,6 @@
 #include "machine/pc.h"
 
+#include "machine/c_heap.h"
 #include "machine/dos.h"
 #include "machine/keyboard.h"
 
@@ -54,6 +55,7 @@ void DosSetVector(uint8_t vector, FarPtr at) {
 }
 
 uint16_t DosAllocMem(uint16_t paragraphs, uint16_t* segOrLargest) {
+    M().heap().GiveBackSlack();
     Regs r;
     r.set_ah(0x48);
     r.bx = paragraphs;
@@ -67,6 +69,7 @@ uint16_t DosAllocMem(uint16_t paragraphs, uint16_t* segOrLargest) {
 }
 
 uint16_t DosFreeMem(uint16_t segment) {
+    M().heap().GiveBackSlack();
     Regs r;
     r.set_ah(0x49);
     r.es = segment;
@@ -75,6 +78,7 @@ uint16_t DosFreeMem(uint16_t segment) {
 }
 
 uint16_t DosSetBlock(uint16_t segment, uint16_t paragraphs, uint16_t* largest) {
+    M().heap().GiveBackSlack();
     Regs r;
     r.set_ah(0x4A);
     r.es = segment;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "machine/c_heap.h"
 #include "machine/dos.h"
 #include "machine/machine.h"
 
@@ -21,6 +22,8 @@ constexpr size_t kReadAhead = 4096;
 constexpr size_t kWritePiece = 4096;
 constexpr uint16_t kMaxTransfer = 0xFFF0;
 constexpr int kCtrlZ = 0x1A;
+// The buffer a PC's C library takes from its heap for each open stream (its BUFSIZ).
+constexpr uint32_t kLibraryBufferBytes = 512;
 
 }  // namespace
 
@@ -39,11 +42,23 @@ struct DosFile {
     size_t pos = 0;  // unread raw bytes are buffer[pos, end)
     size_t end = 0;
     std::array<uint8_t, kReadAhead> buffer{};
+    // The heap block the PC's library buffers the stream in from its first read or write;
+    // 0 before, or when the heap had no room (the library then goes unbuffered).
+    uint32_t libraryBuffer = 0;
+    bool bufferTried = false;
+    CHeap* heap = &Machine::Current().heap();  // the heap of the machine it was opened on
 };
 
 namespace {
 
+void TakeLibraryBuffer(DosFile& f) {
+    if (f.bufferTried) return;
+    f.bufferTried = true;
+    f.libraryBuffer = f.heap->Allocate(kLibraryBufferBytes);
+}
+
 bool Refill(DosFile& f) {
+    TakeLibraryBuffer(f);
     f.pos = f.end = 0;
     uint16_t got = 0;
     if (f.dos->Read(f.handle, f.buffer.data(), uint16_t(kReadAhead), &got) != kDosOk) {
@@ -106,6 +121,7 @@ size_t ReadText(DosFile& f, uint8_t* dst, size_t count, bool toLineEnd) {
 }
 
 size_t ReadBinary(DosFile& f, uint8_t* dst, size_t count) {
+    TakeLibraryBuffer(f);
     size_t got = 0;
     while (got < count && !f.eof) {
         if (f.pos < f.end) {
@@ -140,6 +156,7 @@ bool DropReadAhead(DosFile& f) {
 
 // Writes `count` bytes of the caller's data; gives how many of them reached the file.
 size_t WriteBytes(DosFile& f, const uint8_t* src, size_t count) {
+    TakeLibraryBuffer(f);
     if (!f.canWrite || !DropReadAhead(f) ||
         (f.append && f.dos->Seek(f.handle, 0, 2, nullptr) != kDosOk)) {
         f.error = true;
@@ -213,6 +230,7 @@ DosFile* Fopen(const char* name, const char* mode) {
 int Fclose(DosFile* file) {
     if (!file) return EOF;
     std::unique_ptr<DosFile> owned(file);
+    if (owned->libraryBuffer) owned->heap->Release(owned->libraryBuffer);
     return owned->dos->Close(owned->handle) == kDosOk ? 0 : EOF;
 }
 

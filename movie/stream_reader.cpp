@@ -63,9 +63,11 @@ void Advance(uint32_t bytes) {
 
 }  // namespace
 
+uint32_t SlackSizeFor(uint16_t width, uint16_t height) { return uint32_t(width) * height + 6; }
+
 int16_t SizeStreamBuffer(uint16_t width, uint16_t height, uint16_t requestedReadSize) {
     if (stream.allocated) return kSizeAlreadyAllocated;
-    stream.slackSize = uint32_t(width) * height + 6;
+    stream.slackSize = SlackSizeFor(width, height);
     // A header's window can claim far more slack than all of memory: then no room is left.
     const int64_t room = int64_t(LargestFreeParagraphs()) * 16 - stream.slackSize - kReserve;
     const int32_t avail = int32_t(std::max<int64_t>(room, 0));

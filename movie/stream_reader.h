@@ -30,6 +30,9 @@ enum SizeResult : int16_t {
     kSizeAlreadyAllocated = 5,
 };
 
+// The room after the ring for frames of width x height: one raw frame chunk. A frame chunk
+// no longer than that can always be drawn in place, wherever the ring wraps it.
+uint32_t SlackSizeFor(uint16_t width, uint16_t height);
 // Sizes the ring for frames of width x height from the largest free DOS block and takes it
 // from the top of free memory. The read size starts from `requestedReadSize`.
 int16_t SizeStreamBuffer(uint16_t width, uint16_t height, uint16_t requestedReadSize);

@@ -114,8 +114,9 @@ AniArray LoadAni(const char* path) {
         p += bytes;
     }
     if (count == 0) machine::Free(block);  // no frame will point into it
-    auto frames = static_cast<AniArray>(
-        AllocOrDie(uint16_t((count + 1) * sizeof(const uint8_t*)), "AniArray"));
+    // On the PC each start is a 4-byte far pointer.
+    auto frames = static_cast<AniArray>(AllocRecordOrDie(
+        size_t(count + 1) * sizeof(const uint8_t*), uint16_t((count + 1) * 4), "AniArray"));
     std::copy(starts, starts + count, frames);
     frames[count] = nullptr;
     return frames;

@@ -1,8 +1,10 @@
 #include "runner/assets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#include "draw/run_list.h"
 #include "draw/swap_window.h"
 #include "draw/video_mode.h"
 #include "machine/c_heap.h"
@@ -47,7 +49,7 @@ void HoldTwoFrames(const char* name, const uint8_t* pictures[2]) {
     AniArray frames = LoadAni(AssetPath(name));
     pictures[0] = AniFrame(frames, 0);
     pictures[1] = AniFrame(frames, 1);
-    machine::Free(frames);
+    machine::FreeRecord(frames);
 }
 
 // The shoot-out store starts with the start of the draw picture. Only whole records go in,
@@ -63,6 +65,14 @@ void CopyRunsThatFit(const uint8_t* frame, uint8_t* store, uint32_t capacity) {
         used += record;
         p += record;
     }
+}
+
+// The store must take what the arming picture covers: a frame 0 larger than 400 bytes of
+// save-under would otherwise be refused, and putting the panel back would draw whatever the
+// store held.
+uint32_t ShootoutStoreBytes(const uint8_t* armingPicture) {
+    if (!armingPicture) return kShootoutStoreBytes;
+    return std::clamp<uint32_t>(RunListSaveSize(armingPicture), kShootoutStoreBytes, 0xFFFF);
 }
 
 [[noreturn]] void LibraryFailure(int16_t status, const char* libraryName) {
@@ -91,7 +101,7 @@ void CopyRunsThatFit(const uint8_t* frame, uint8_t* store, uint32_t capacity) {
 
 }  // namespace
 
-void LoadAssets(const char* libraryFile, const char* bufferFile) {
+void LoadAssetFiles() {
     globalZone = &MainMenu;
 
     oldscrnSize = kAssetLayout.menuPictureBytes;
@@ -104,7 +114,7 @@ void LoadAssets(const char* libraryFile, const char* bufferFile) {
 
     AniArray gunFrames = LoadAni(AssetPath(kAniFileNames[kGunAni]));
     for (int i = 0; i < kGunPictureSlots; ++i) gunPictures[i] = AniFrame(gunFrames, i);
-    machine::Free(gunFrames);  // the frames stay; only the array of their starts goes
+    machine::FreeRecord(gunFrames);  // the frames stay; only the array of their starts goes
     auto* cursorBuffer =
         static_cast<uint8_t*>(AllocOrDie(kAssetLayout.cursorSaveBytes, "saveimage2"));
     SetCursorSaveBuffer(cursorBuffer, kAssetLayout.cursorSaveBytes);
@@ -113,25 +123,28 @@ void LoadAssets(const char* libraryFile, const char* bufferFile) {
     HoldTwoFrames(kAniFileNames[kHatAni], hatPictures);
     HoldTwoFrames(kAniFileNames[kShootoutAni], shootoutPictures);
 
-    shootoutSaveSize = kShootoutStoreBytes;
-    shootoutSave = static_cast<uint8_t*>(AllocOrDie(kShootoutStoreBytes, "so_store"));
-    CopyRunsThatFit(shootoutPictures[1], shootoutSave, kShootoutStoreBytes);
+    shootoutSaveSize = ShootoutStoreBytes(shootoutPictures[0]);
+    shootoutSave = static_cast<uint8_t*>(AllocOrDie(uint16_t(shootoutSaveSize), "so_store"));
+    CopyRunsThatFit(shootoutPictures[1], shootoutSave, shootoutSaveSize);
 
     AniArray knifeFrames = LoadAni(AssetPath(kAniFileNames[kKnifeAni]));
     knifePicture = AniFrame(knifeFrames, 0);
     uint32_t markerBytes = 0;
     uint8_t* markerBuffer = SaveForAni(knifeFrames, &markerBytes);
     SetMarkerSaveBuffer(markerBuffer, markerBytes);
-    machine::Free(knifeFrames);
+    machine::FreeRecord(knifeFrames);
 
     AniArray holeFrames = LoadAni(AssetPath(kAniFileNames[kHoleAni]));
     holePicture = AniFrame(holeFrames, 0);
-    machine::Free(holeFrames);
-
-    char library[80];
-    std::snprintf(library, sizeof library, "%s", libraryFile);
+    machine::FreeRecord(holeFrames);
 
     numberPictures = LoadAni(AssetPath(kAniFileNames[kNumbersAni]));
+}
+
+void LoadAssets(const char* libraryFile, const char* bufferFile) {
+    LoadAssetFiles();
+    char library[80];
+    std::snprintf(library, sizeof library, "%s", libraryFile);
 
     // Held while the player sizes its buffers, so that they leave this much free.
     void* storage = AllocOrDie(kStorageBytes, "storage");

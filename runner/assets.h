@@ -37,6 +37,8 @@ extern AniArray numberPictures;           // score digits
 // Loads every asset and starts the movie player on the library; on success sets
 // libraryOpen and videoModeSet, and registers the undo of both. Every failure is fatal.
 void LoadAssets(const char* libraryFile, const char* bufferFile);
+// Its first part: the pictures, sounds and save buffers, before the player starts.
+void LoadAssetFiles();
 // Gives the movie player the game's decoder for every frame chunk type.
 void InstallDecoders();
 // Closes the movie library (the player's MovieTerm).

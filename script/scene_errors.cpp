@@ -65,3 +65,10 @@ void SceneEndError(const char* format, ...) {
     va_end(args);
     throw SceneResumeAtEnd{};
 }
+
+void SceneOutOfMemory(const char* label) {
+    if (sceneSink == &gameSink) OutOfMemory(label);
+    std::snprintf(fatalMessage, sizeof fatalMessage, kGameTexts.noMemoryFormat, label);
+    sceneSink->Fault(lineNumber, fatalMessage);
+    throw SceneMemoryGone{};
+}

@@ -45,6 +45,7 @@ extern SceneSink* sceneSink;
 // Where the reader resumes after a fault that a returning sink lets it survive.
 struct SceneResumeAtStatement {};  // at the next statement of the file
 struct SceneResumeAtEnd {};        // the file ended: nothing more to read
+struct SceneMemoryGone {};         // the heap ran out: ParseSceneFile throws it on
 
 // A fault after which the reader can go on where it is.
 void SceneFault(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -54,3 +55,6 @@ void SceneFaultAt(int line, const char* format, ...) __attribute__((format(print
 [[noreturn]] void SceneError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The file ended where a token was due.
 [[noreturn]] void SceneEndError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The heap had no room for the block `label` names: the games end with their out-of-memory
+// message (in both games' own words); the checker notes it at the line being read.
+[[noreturn]] void SceneOutOfMemory(const char* label);

@@ -3,6 +3,7 @@
 #include "rules/game_definition.h"
 #include "script/op_table.h"
 #include "script/scene_errors.h"
+#include "script/scene_memory.h"
 #include "script/scene_tokens.h"
 #include "shell/fatal.h"
 
@@ -39,18 +40,16 @@ MsgData* FindMsgGroupFirst(const char* name) {
 }
 
 Scene* AllocateScene(const char* name, Scene** list) {
-    auto* scene = static_cast<Scene*>(AllocOrDie(sizeof(Scene), "AllocateScene"));
-    *scene = Scene{};
-    scene->name = CopyOrDie(name);
+    auto* scene = NewSceneRecord<Scene>("AllocateScene");
+    scene->name = CopySceneText(name);
     scene->link = *list;
     *list = scene;
     return scene;
 }
 
 Zone* AllocateZone(const char* name, Zone** list) {
-    auto* zone = static_cast<Zone*>(AllocOrDie(sizeof(Zone), "AllocateZone"));
-    *zone = Zone{};
-    zone->name = CopyOrDie(name);
+    auto* zone = NewSceneRecord<Zone>("AllocateZone");
+    zone->name = CopySceneText(name);
     zone->ptrfb = FindOp("DEFAULT", kOpTables.ptrfb);
     if (!zone->ptrfb) SceneError("Couldn't find default ptrfb function  line %d\n", lineNumber);
     zone->link = *list;

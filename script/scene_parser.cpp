@@ -13,6 +13,7 @@
 #include "script/op_table.h"
 #include "script/scene_errors.h"
 #include "script/scene_lookup.h"
+#include "script/scene_memory.h"
 #include "script/scene_records.h"
 #include "script/scene_tokens.h"
 #include "shell/fatal.h"
@@ -158,7 +159,7 @@ bool ReadNumberOrString(Parser& p, ScriptValue* value) {
         *value = {number, nullptr};
         return false;
     }
-    *value = {0, CopyOrDie(token)};
+    *value = {0, CopySceneText(token)};
     return true;
 }
 
@@ -193,7 +194,7 @@ void ParseRect(Parser& p, Zone* zone) {
     char op[kMaxTokenLength + 1];
     std::memcpy(op, opName, size_t(p.stream.tokenLength) + 1);
     read.spare = int16_t(GetInt(&p.stream));
-    auto* rect = static_cast<NZone*>(AllocOrDie(sizeof(NZone), "NZone"));
+    auto* rect = NewSceneRecord<NZone>("NZone");
     *rect = read;
     rect->next = zone->rects;
     zone->rects = rect;
@@ -224,7 +225,7 @@ void ParseZone(Parser& p, NameIndex<Zone>& index) {
     // A zone defined again drops the rectangles of its earlier block; nothing else holds them.
     while (NZone* rect = zone->rects) {
         zone->rects = rect->next;
-        machine::Free(rect);
+        machine::FreeRecord(rect);
     }
     zone->next = nullptr;
     bool strayTold = false;
@@ -299,7 +300,7 @@ void ParseData(Parser& p, Scene* scene) {
             scene->data[slot] = {number, nullptr};
         } else {
             scene->dataKind[slot] = kDataString;
-            scene->data[slot] = {0, CopyOrDie(token)};
+            scene->data[slot] = {0, CopySceneText(token)};
         }
     }
 }
@@ -384,16 +385,16 @@ void ParseMsg(Parser& p) {
     const char* name = GetString(&p.stream);
     MsgDataList* group = FindMsgGroup(name);
     if (!group) {
-        group = static_cast<MsgDataList*>(AllocOrDie(sizeof(MsgDataList), "MsgDataList"));
-        *group = {CopyOrDie(name), nullptr, msgGroupList};
+        group = NewSceneRecord<MsgDataList>("MsgDataList");
+        *group = {CopySceneText(name), nullptr, msgGroupList};
         msgGroupList = group;
     }
     p.inMessages = true;
     for (;;) {
         const char* token = GetString(&p.stream);
         if (EndsMessages(token)) break;
-        auto* message = static_cast<MsgData*>(AllocOrDie(sizeof(MsgData), "MsgData"));
-        *message = {CopyOrDie(token), 0, 0, group->first};
+        auto* message = NewSceneRecord<MsgData>("MsgData");
+        *message = {CopySceneText(token), 0, 0, group->first};
         group->first = message;
         message->first = GetInt(&p.stream);
         message->second = GetInt(&p.stream);
@@ -545,7 +546,15 @@ void ParseStatements(Parser& p) {
 void ParseSceneFile(const char* fileName) {
     auto* p = new Parser;
     OpenSceneStream(&p->stream, OpenOrDie(fileName, "r", "Scene File"), fileName);
-    ParseStatements(*p);
+    try {
+        ParseStatements(*p);
+    } catch (const SceneMemoryGone&) {
+        // What was read is cut short: its references would only be reported falsely, so
+        // the checker learns that the reading stopped.
+        machine::Fclose(p->stream.file);
+        delete p;
+        throw;
+    }
     machine::Fclose(p->stream.file);
     if (CheckReferences()) {
         char message[kMaxTokenLength + 64];

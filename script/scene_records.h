@@ -35,7 +35,11 @@ enum : uint8_t { kDataNumber = 0, kDataString = 1, kDataNotGiven = 255 };
 enum : uint16_t { kPreopDataIsString = 1, kInsopDataIsString = 2 };
 constexpr int kDataSlots = 8;
 
+// Each record's size on the PC, `kPcBytes`, is what it takes of the heap: there every link,
+// name and op slot is a 4-byte far pointer and the fields are packed.
+
 struct Scene {
+    static constexpr uint16_t kPcBytes = 114;
     char* name;           // its movie is the name followed by ".mm"
     uint32_t firstFrame;  // 0: referenced but not defined yet
     uint32_t lastFrame;   // played while the frame number is below it
@@ -60,6 +64,7 @@ struct Scene {
 };
 
 struct Zone {
+    static constexpr uint16_t kPcBytes = 28;
     char* name;
     PtrfbOp ptrfb;
     uint32_t firstFrame;  // 0: referenced but not defined yet
@@ -71,6 +76,7 @@ struct Zone {
 
 // One rectangle of a zone; a shot hits when x1 < x < x2 and y1 < y < y2.
 struct NZone {
+    static constexpr uint16_t kPcBytes = 24;
     int16_t x1, y1;
     int16_t x2, y2;
     Scene* scene;
@@ -81,6 +87,7 @@ struct NZone {
 };
 
 struct MsgData {
+    static constexpr uint16_t kPcBytes = 16;
     char* text;
     int32_t first;
     int32_t second;
@@ -89,6 +96,7 @@ struct MsgData {
 
 // A named message group (MSG), newest message first.
 struct MsgDataList {
+    static constexpr uint16_t kPcBytes = 12;
     char* name;
     MsgData* first;
     MsgDataList* link;

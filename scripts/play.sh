@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays a sample game: the first (default) or, with "--game 2" first, the second. In a
-# window with sound when there is a display, else headless with a built-in input script,
-# keeping the recording and the trace. Other arguments go to the game (host options too).
+# window with sound when there is a display, else headless with a built-in input script on a
+# copy of the game, keeping the recording and the trace. Other arguments go to the game
+# (host options too).
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$root/build}"
@@ -24,6 +25,9 @@ fi
 out_dir="$BUILD_DIR/play-headless"
 rm -rf "$out_dir"
 mkdir -p "$out_dir/frames"
+# A copy of the game: what the script saves stays out of the player's own game directory.
+cp -r "$game_dir" "$out_dir/game"
+rm -f "$out_dir/game/state.gam"
 if [ "$game" = 1 ]; then
     # Opens the menu, saves, goes on; shoots the town's saloon, bursts in, frees the
     # bartender, reloads and shoots for a drink; plays on.
@@ -31,11 +35,11 @@ if [ "$game" = 1 ]; then
 1500 click 30 180
 2000 click 250 65
 2500 click 160 100
-9500 click 248 50
 9800 click 248 50
-11000 click 218 52
-11500 click 300 190 right
-13500 click 160 60
+10500 click 160 100
+11800 click 216 52
+12100 click 300 190 right
+15500 click 160 60
 30000 quit
 SCRIPT
 else
@@ -53,12 +57,12 @@ else
 30000 quit
 SCRIPT
 fi
-"$BUILD_DIR/bin/$program" --headless --speed fast --dir "$game_dir" \
+"$BUILD_DIR/bin/$program" --headless --speed fast --dir "$out_dir/game" \
     --script "$out_dir/script.txt" --record "$out_dir/frames" --trace "$out_dir/trace.txt" \
     "$@" >"$out_dir/stdout.txt"
 status=$?
 
-echo "No display: $program ran headless on $game_dir with the input script"
+echo "No display: $program ran headless on a copy of $game_dir ($out_dir/game) with the input script"
 echo "$out_dir/script.txt; exit status $status."
 echo "--- standard output ($out_dir/stdout.txt) ---"
 cat "$out_dir/stdout.txt"

@@ -32,13 +32,21 @@ machine::DosFile* OpenOrDie(const char* name, const char* mode, const char* reas
     return file;
 }
 
+void OutOfMemory(const char* label) {
+    std::snprintf(fatalMessage, sizeof fatalMessage, kGameTexts.noMemoryFormat, label);
+    FatalError(fatalMessage);
+}
+
 void* AllocOrDie(uint16_t size, const char* label) {
     void* block = machine::Malloc(size);
-    if (!block) {
-        std::snprintf(fatalMessage, sizeof fatalMessage, kGameTexts.noMemoryFormat, label);
-        FatalError(fatalMessage);
-    }
+    if (!block) OutOfMemory(label);
     return block;
+}
+
+void* AllocRecordOrDie(size_t hostBytes, uint16_t pcBytes, const char* label) {
+    void* record = machine::MallocRecord(hostBytes, pcBytes);
+    if (!record) OutOfMemory(label);
+    return record;
 }
 
 char* CopyOrDie(const char* text) {

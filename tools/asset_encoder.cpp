@@ -68,7 +68,7 @@ Bytes EncodeRunList(const IndexedPicture& picture, uint8_t transparent) {
             int end = x;
             while (end < picture.width && row[end] != transparent) ++end;
             AppendWord(out, uint16_t(end - x));
-            AppendWord(out, uint16_t(y * kScreenWidth + x));
+            AppendWord(out, uint16_t((y - picture.originY) * kScreenWidth + x - picture.originX));
             out.insert(out.end(), row + x, row + end);
             x = end;
         }
@@ -127,21 +127,55 @@ AniContents ParseAni(const Bytes& file) {
     return contents;
 }
 
-IndexedPicture RenderRunList(const Bytes& frame, uint8_t background) {
-    int width = 1, height = 1;
+namespace {
+
+struct RunPlace {
+    int x, y;  // from the origin
+    uint16_t length;
+    size_t pixels;  // where its pixels start in the frame
+};
+
+// Where each run stands from the origin. Offsets wrap within the segment: in a picture that
+// reaches above its origin (offsets from 8000h up count back from it, as long as that keeps
+// the picture within a screen's height), each run stands in the row nearest its offset, so
+// it may start left of the origin's column; otherwise offsets read as they stand.
+std::vector<RunPlace> RunPlaces(const Bytes& frame) {
+    std::vector<RunPlace> places[2];  // offsets as they stand, and wrapped back
+    bool reachesAbove = false;
     for (size_t at = 0; FileWord(frame, at) != 0; at += 4 + FileWord(frame, at)) {
         uint16_t length = FileWord(frame, at), offset = FileWord(frame, at + 2);
-        width = std::max(width, std::min(kScreenWidth, offset % kScreenWidth + length));
-        height = std::max(height, offset / kScreenWidth + 1);
-    }
-    IndexedPicture picture{width, height, Bytes(size_t(width) * height, background)};
-    for (size_t at = 0; FileWord(frame, at) != 0; at += 4 + FileWord(frame, at)) {
-        uint16_t length = FileWord(frame, at), offset = FileWord(frame, at + 2);
-        int x = offset % kScreenWidth, y = offset / kScreenWidth;
         if (at + 4 + length > frame.size()) Refuse("a run reaches past the end of the frame");
-        for (int i = 0; i < length && x + i < width; ++i)
-            picture.pixels[size_t(y) * width + x + i] = frame[at + 4 + i];
+        reachesAbove = reachesAbove || offset >= 0x8000;
+        places[0].push_back({offset % kScreenWidth, offset / kScreenWidth, length, at + 4});
+        int o = offset >= 0x8000 ? offset - 0x10000 : offset;
+        int y = (o + kScreenWidth * kScreenHeight + kScreenWidth / 2) / kScreenWidth - kScreenHeight;
+        places[1].push_back({o - y * kScreenWidth, y, length, at + 4});
     }
+    int top = 0, bottom = 0;
+    for (const RunPlace& p : places[1]) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return reachesAbove && bottom - top < kScreenHeight ? places[1] : places[0];
+}
+
+}  // namespace
+
+IndexedPicture RenderRunList(const Bytes& frame, uint8_t background) {
+    std::vector<RunPlace> places = RunPlaces(frame);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    for (const RunPlace& p : places) {
+        left = std::min(left, p.x);
+        top = std::min(top, p.y);
+        right = std::max(right, std::min(kScreenWidth - 1, p.x + p.length - 1));
+        bottom = std::max(bottom, p.y);
+    }
+    IndexedPicture picture{right - left + 1, bottom - top + 1, {}, -left, -top};
+    picture.pixels.assign(size_t(picture.width) * picture.height, background);
+    for (const RunPlace& p : places)
+        for (int i = 0; i < p.length && p.x + i <= right; ++i)
+            picture.pixels[size_t(p.y - top) * picture.width + p.x - left + i] =
+                frame[p.pixels + i];
     return picture;
 }
 

@@ -19,13 +19,17 @@ struct IndexedPicture {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> pixels;
+    // The pixel that stands at the point the picture is drawn at; pixels above or left of it
+    // get offsets that wrap within the 64 KB segment, so a cursor can centre on its aim.
+    int originX = 0, originY = 0;
 };
 
 constexpr int kAniFrameLimit = 50;
 constexpr uint32_t kAssetFileLimit = 65535;  // the game takes file lengths as 16 bits
 
 // One run-list frame: each row's stretches of pixels other than `transparent`, at offsets
-// y * 320 + x from the picture's top-left corner, ended by a 0 length word.
+// y * 320 + x from the picture's origin (its top-left corner unless it says otherwise), ended
+// by a 0 length word.
 Bytes EncodeRunList(const IndexedPicture& picture, uint8_t transparent);
 Bytes EncodeAni(const PalettePart& palette, const std::vector<IndexedPicture>& frames,
                 uint8_t transparent);
@@ -39,7 +43,8 @@ struct AniContents {
 };
 // Throws std::invalid_argument when the bytes are no ".ani" file.
 AniContents ParseAni(const Bytes& file);
-// The frame drawn over `background`, in the smallest picture from the origin that holds it.
+// The frame drawn over `background`, in the smallest picture that holds it and its origin
+// (which the picture's origin gives: a frame may reach above and left of it).
 IndexedPicture RenderRunList(const Bytes& frame, uint8_t background);
 
 struct BackgroundContents {

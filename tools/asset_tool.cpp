@@ -107,7 +107,7 @@ void MakeBackground(const std::string& picture, const std::string& outPath, Pale
 }
 
 void MakeSound(const std::string& sound, const std::string& outPath, uint32_t rate) {
-    SoundFileReader reader(sound, rate);
+    SoundFileReader reader(sound, rate, true);
     // One sample more than a sound effect holds is enough to know it is too long; the rest
     // is only counted, to say how long.
     Bytes samples(kAssetFileLimit + 1);

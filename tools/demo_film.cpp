@@ -125,16 +125,35 @@ void DrawTarget(Canvas& c, const DemoTarget& t, const FilmWindow& window, int fr
         break;
     }
     if (!t.label.empty()) {
-        int labelY = t.look == Look::kThing ? (box.y1 + box.y2) / 2 - 3 : box.y1 - 9;
         int centreX = (box.x1 + box.x2 + 1) / 2;
+        int lines = 1 + int(std::count(t.label.begin(), t.label.end(), '|'));
         if (t.look == Look::kThing) {
-            c.Label(centreX, labelY, t.label, kBlack);
+            // The lines stand in the middle of the board.
+            c.Label(centreX, (box.y1 + box.y2 + 1) / 2 - (9 * lines - 1) / 2, t.label, kBlack);
         } else {
-            // A name over a person, shadowed so that it reads over any scenery.
-            c.Label(centreX + 1, labelY + 1, t.label, kBlack);
-            c.Label(centreX, labelY, t.label, kWhite);
+            // A name over a person, on a dark plate, so that it reads over any scenery.
+            int half = Canvas::LabelWidth(t.label) / 2;
+            c.Fill(centreX - half - 1, box.y1 - 10, centreX + half, box.y1 - 1, kBlack);
+            c.Label(centreX, box.y1 - 9, t.label, kWhite);
         }
     }
+}
+
+// The second game's strip, drawn at the screen's own size: MENU over the menu icon's
+// corner, RELOAD over the reload corner, the caption between them.
+constexpr int kStripMenuEnd = 45;      // film columns: the icon ends at screen column 56
+constexpr int kStripReloadStart = 248;  // the reload corner's label, from screen column 259
+
+void DrawPanelStrip(Canvas& c, const std::string& caption) {
+    const int top = c.height - kPanelStripRows;
+    c.Fill(0, top, c.width - 1, c.height - 1, kBrown);
+    c.Fill(1, top + 2, kStripMenuEnd, c.height - 3, kSand);
+    c.Text(7, top + 8, "MENU", kBlack);
+    c.Fill(kStripReloadStart, top + 2, c.width - 1, c.height - 3, kSand);
+    c.Text(kStripReloadStart, top + 8, "RELOAD", kBlack);
+    int lines = 1 + int(std::count(caption.begin(), caption.end(), '|'));
+    c.Label((kStripMenuEnd + kStripReloadStart) / 2, top + (kPanelStripRows - 9 * lines + 1) / 2,
+            caption, kYellow);
 }
 
 }  // namespace
@@ -181,7 +200,7 @@ Box ScreenBox(const DemoTarget& t, const FilmWindow& window) {
             window.y + 2 * b.y2 + 1};
 }
 
-Bytes DemoFilm(const DemoScene& scene, const FilmWindow& window) {
+Bytes DemoFilm(const DemoScene& scene, const FilmWindow& window, const WavSound* sound) {
     FrameSequence sequence;
     sequence.width = window.width;
     sequence.height = window.height;
@@ -194,6 +213,12 @@ Bytes DemoFilm(const DemoScene& scene, const FilmWindow& window) {
         Canvas c(Width(window), Height(window), kBlack);
         DrawBackdrop(c, scene.backdrop);
         for (const DemoTarget& t : scene.targets) DrawTarget(c, t, window, f);
+        if (window.panelStrip) {
+            Canvas big = c.Enlarged(2);
+            DrawPanelStrip(big, scene.shows);
+            sequence.frames.push_back(big.pixels);
+            continue;
+        }
         int top = CaptionTop(window);
         c.Fill(0, top - 1, c.width - 1, c.height - 1, kBlack);
         c.Label(c.width / 2, top, scene.shows, kYellow);
@@ -201,6 +226,7 @@ Bytes DemoFilm(const DemoScene& scene, const FilmWindow& window) {
     }
     EncodeOptions options;
     options.rateCode = *ParseRateCode(std::to_string(30 / kFilmStep));
-    options.layout = FrameLayout::kMasksDouble;
-    return EncodeMovie(sequence, options, nullptr);
+    // The strip's text is drawn at the screen's size, so those films are not pixel-doubled.
+    options.layout = window.panelStrip ? FrameLayout::kMasks : FrameLayout::kMasksDouble;
+    return EncodeMovie(sequence, options, sound);
 }

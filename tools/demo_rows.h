@@ -62,27 +62,53 @@ inline std::string OutlawItems(const std::string& next, const std::string& died 
 inline int OutlawColumn(int k) { return (k * 3 + 1) % kSlotColumns; }
 inline int OutlawRow(int k) { return (k / kSlotColumns) % kSlotRows; }
 
-// A sequence of outlaws whose hits lead to `hit` and, in the first game, whose shots lead on
-// at `go` (none in the second, where the undertaker decides); both call `op`, which draws
-// the next outlaw.
-inline void OutlawSequence(std::vector<DemoScene>& scenes, Backdrop backdrop,
-                           const std::string& shows, const std::vector<std::string>& names,
-                           const std::string& hit, const std::string& go, const std::string& op) {
-    int k = 0;
-    for (const std::string& name : names) {
-        scenes.push_back({name, backdrop, shows, kOutlawFrames, OutlawItems(go),
-                          {Outlaw(OutlawColumn(k), OutlawRow(k), hit)}});
-        ++k;
+// A sequence of outlaws drawn by `op` one after another: their hits lead to `hit` and, in
+// the first game, their shots to `go` (none in the second, where the undertaker decides).
+struct OutlawRun {
+    Backdrop backdrop;
+    const char* shows;
+    std::vector<int> numbers;  // the outlaws' scenes, "scene" and the number
+    const char* hit;
+    const char* go;
+    const char* op;
+};
+
+inline void AddOutlawRuns(std::vector<DemoScene>& scenes, const std::vector<OutlawRun>& runs) {
+    for (const OutlawRun& run : runs) {
+        const std::string go = run.go;
+        for (size_t k = 0; k < run.numbers.size(); ++k)
+            scenes.push_back({"scene" + std::to_string(run.numbers[k]), run.backdrop, run.shows,
+                              kOutlawFrames, OutlawItems(go),
+                              {Outlaw(OutlawColumn(int(k)), OutlawRow(int(k)), run.hit)}});
+        scenes.push_back({run.hit, run.backdrop, "GOT HIM!", 10,
+                          std::string("NXTSCN ") + run.op + "\n", {}});
+        if (!go.empty())
+            scenes.push_back({go, run.backdrop, "MORE OF THEM...", 10,
+                              std::string("NXTSCN ") + run.op + "\n", {}});
     }
-    scenes.push_back({hit, backdrop, "GOT HIM!", 10, "NXTSCN " + op + "\n", {}});
-    if (!go.empty())
-        scenes.push_back({go, backdrop, "MORE OF THEM...", 10, "NXTSCN " + op + "\n", {}});
 }
 
-inline std::vector<std::string> Names(const std::string& prefix, const std::vector<int>& numbers) {
-    std::vector<std::string> names;
-    for (int n : numbers) names.push_back(prefix + std::to_string(n));
-    return names;
+// Scenes of one target each, the k-th standing at the k-th outlaw's place: bottles, tosses.
+struct TargetRound {
+    std::vector<int> numbers;
+    Backdrop backdrop;
+    const char* shows;
+    int frames;
+    const char* items;
+    Look look;
+    int from, to;
+    const char* hit;
+    int value;
+};
+
+inline void AddTargetRounds(std::vector<DemoScene>& scenes,
+                            const std::vector<TargetRound>& rounds) {
+    for (const TargetRound& round : rounds)
+        for (size_t k = 0; k < round.numbers.size(); ++k)
+            scenes.push_back({"scene" + std::to_string(round.numbers[k]), round.backdrop,
+                              round.shows, round.frames, round.items,
+                              {{round.look, "", OutlawColumn(int(k)), OutlawRow(int(k)),
+                                round.from, round.to, round.hit, round.value, "NEWSCENE"}}});
 }
 
 }  // namespace demo_rows

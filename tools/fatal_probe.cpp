@@ -7,15 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-std::optional<std::string> FatalMessageOf(const std::function<void()>& step) {
+StepOutcome RunStepInChild(const std::function<void()>& step) {
     std::fflush(nullptr);  // the child would write the parent's pending output again
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return "cannot start a check: no pipe";
+    if (pipe(pipeEnds) != 0) return {true, "cannot start a check: no pipe"};
     pid_t child = fork();
     if (child < 0) {
         close(pipeEnds[0]);
         close(pipeEnds[1]);
-        return "cannot start a check: no process";
+        return {true, "cannot start a check: no process"};
     }
     if (child == 0) {
         close(pipeEnds[0]);
@@ -34,7 +34,12 @@ std::optional<std::string> FatalMessageOf(const std::function<void()>& step) {
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
-    if (message.empty()) message = "the games' own loading stopped here without a message";
-    return message;
+    return {!WIFEXITED(status) || WEXITSTATUS(status) != 0, message};
+}
+
+std::optional<std::string> FatalMessageOf(const std::function<void()>& step) {
+    StepOutcome outcome = RunStepInChild(step);
+    if (!outcome.ended) return std::nullopt;
+    if (outcome.output.empty()) return "the games' own loading stopped here without a message";
+    return outcome.output;
 }

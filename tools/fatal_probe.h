@@ -6,6 +6,12 @@
 #include <optional>
 #include <string>
 
+struct StepOutcome {
+    bool ended;          // the step ended the program
+    std::string output;  // what it wrote to standard output
+};
+StepOutcome RunStepInChild(const std::function<void()>& step);
+
 // What the step wrote to standard output when it ended the program, or nothing when it
 // returned.
 std::optional<std::string> FatalMessageOf(const std::function<void()>& step);

@@ -15,7 +15,8 @@ extern "C" {
 namespace {
 
 // Frame times are compared with a little slack: a source at exactly the film's rate must
-// not lose a frame to rounding.
+// not lose a frame to rounding, its own timestamps' (Matroska's are whole milliseconds)
+// included.
 constexpr double kSlackSeconds = 1e-6;
 
 // Each scaleX x scaleY block's top-left pixel.
@@ -131,18 +132,20 @@ bool VideoFrames::Next(FilmFrame& frame) {
         start_ = pendingAt_;
         started_ = true;
     }
-    const double due = start_ + double(made_) * 256.0 / rate_;
+    const double period = 256.0 / rate_;
+    const double due = start_ + double(made_) * period;
+    const double slack = std::max(kSlackSeconds, std::min(decoder_->TimeUnit(), period / 4));
     // The picture on screen at `due` is the last one that starts by then.
     for (;;) {
         if (!havePending_ && !ended_) Advance();
-        if (!havePending_ || pendingAt_ > due + kSlackSeconds) break;
+        if (!havePending_ || pendingAt_ > due + slack) break;
         std::swap(shown_, pending_);
         shownAt_ = pendingAt_;
         havePending_ = false;
     }
     if (!havePending_) {
         double lasts = decoder_->FrameSeconds() > 0 ? decoder_->FrameSeconds() : 256.0 / rate_;
-        if (due >= shownAt_ + lasts - kSlackSeconds) return false;
+        if (due >= shownAt_ + lasts - slack) return false;
     }
     frame.indexed = false;
     frame.palette.clear();

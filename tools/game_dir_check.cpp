@@ -1,6 +1,7 @@
 #include "tools/game_dir_check.h"
 
 #include <cstdio>
+#include <optional>
 #include <set>
 
 #include "draw/run_list.h"
@@ -16,6 +17,7 @@
 #include "shell/settings.h"
 #include "tools/fatal_probe.h"
 #include "tools/film_check.h"
+#include "tools/memory_fit.h"
 
 namespace {
 
@@ -108,20 +110,26 @@ void CheckGameDirectory(const std::string& dir, Findings& findings, SceneFileMod
         findings.Error(configReport, kSceneFileLine,
                        std::string("Cannot open file ") + sceneFileName + ", Scene File");
     }
-    bool libraryReported = false;
-    if (CheckAssets(dir, findings)) {
-        // With every asset sound, the games' own start-up tells what is wrong with the
-        // library and the buffer file; a library that is not there, the line naming it.
-        if (auto message = FatalMessageOf([] { LoadAssets(libraryFileName, bufferFileName); })) {
-            bool missing = !DosFileOpens(libraryFileName);
-            // A missing buffer file the games report as a missing library; the films'
-            // check names it.
-            bool bufferMissing = bufferFileName && !DosFileOpens(bufferFileName);
-            if (missing || !bufferMissing) {
-                findings.Error(missing ? configReport : Under(dir, libraryFileName),
-                               missing ? kLibraryLine : 0, *message);
-                libraryReported = true;
-            }
+    const uint32_t freeKb = machine::Machine::Current().dos().freeConventionalKb();
+    if (model.ranOutOfMemory) {
+        CheckMemoryFit(dir, freeKb, findings);  // the files after it would only run out too
+        return;
+    }
+    // The games' own start-up, in the memory the check was given: when only memory stops
+    // it, that is the one finding, and the files that would run out one by one are spared.
+    std::optional<std::string> startFailure =
+        FatalMessageOf([] { LoadAssets(libraryFileName, bufferFileName); });
+    bool libraryReported = startFailure && CheckMemoryFit(dir, freeKb, findings);
+    // With every asset sound, the start-up's message tells what is wrong with the library
+    // and the buffer file; a library that is not there, at the line naming it. A missing
+    // buffer file the games report as a missing library; the films' check names it.
+    if (!libraryReported && CheckAssets(dir, findings) && startFailure) {
+        bool missing = !DosFileOpens(libraryFileName);
+        bool bufferMissing = bufferFileName && !DosFileOpens(bufferFileName);
+        if (missing || !bufferMissing) {
+            findings.Error(missing ? configReport : Under(dir, libraryFileName),
+                           missing ? kLibraryLine : 0, *startFailure);
+            libraryReported = true;
         }
     }
     FilmFiles films{HostPath(libraryFileName),

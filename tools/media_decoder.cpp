@@ -10,6 +10,8 @@ extern "C" {
 
 namespace {
 
+constexpr int kDecodingThreads = 4;
+
 AVMediaType TypeOf(MediaKind kind) {
     return kind == MediaKind::kVideo ? AVMEDIA_TYPE_VIDEO : AVMEDIA_TYPE_AUDIO;
 }
@@ -55,8 +57,12 @@ void MediaDecoder::Open(const std::string& path, MediaKind kind) {
     packet_ = av_packet_alloc();
     frame_ = av_frame_alloc();
     if (!codec_ || !packet_ || !frame_) throw std::bad_alloc();
-    if ((error = avcodec_parameters_to_context(codec_, stream_->codecpar)) < 0 ||
-        (error = avcodec_open2(codec_, decoder, nullptr)) < 0)
+    if ((error = avcodec_parameters_to_context(codec_, stream_->codecpar)) < 0)
+        Fail("cannot be decoded", error);
+    // Pictures decode on a few threads, as ffmpeg's own tool decodes them; the pictures are
+    // the same.
+    if (kind == MediaKind::kVideo) codec_->thread_count = kDecodingThreads;
+    if ((error = avcodec_open2(codec_, decoder, nullptr)) < 0)
         Fail("cannot be decoded", error);
 }
 
@@ -113,6 +119,8 @@ double MediaDecoder::SecondsOf(const AVFrame* frame) const {
     if (at == AV_NOPTS_VALUE) return 0;
     return double(at) * av_q2d(stream_->time_base);
 }
+
+double MediaDecoder::TimeUnit() const { return av_q2d(stream_->time_base); }
 
 double MediaDecoder::FrameSeconds() const {
     AVRational rate = stream_->avg_frame_rate.num ? stream_->avg_frame_rate : stream_->r_frame_rate;

@@ -29,6 +29,8 @@ public:
     double SecondsOf(const AVFrame* frame) const;
     // Seconds one frame lasts, as the stream says (video), or 0 when it says nothing.
     double FrameSeconds() const;
+    // Seconds of one step of the stream's timestamps: how far they may be rounded.
+    double TimeUnit() const;
     // The whole stream's length in seconds, or 0 when unknown.
     double Duration() const;
     const AVCodecContext* codec() const { return codec_; }

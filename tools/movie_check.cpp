@@ -4,6 +4,7 @@
 
 #include "movie/movie_file.h"
 #include "movie/palette.h"
+#include "movie/stream_reader.h"
 #include "tools/frame_encoder.h"
 #include "tools/movie_report.h"
 #include "tools/movie_writer.h"
@@ -68,10 +69,16 @@ void CheckChunk(const Bytes& file, const ChunkRecord& chunk, const StreamShape& 
             std::end(kDecodedFrameTypes))
             problems.push_back(At(chunk.offset) + "frame type " + std::to_string(chunk.type) +
                                " has no decoder and draws nothing");
+        const uint32_t slack = SlackSizeFor(shape.width, shape.height);
         if (chunk.length > kMaxFrameBytes)
             problems.push_back(At(chunk.offset) + "a frame of " + std::to_string(chunk.length) +
                                " bytes; the decoders take at most " +
                                std::to_string(kMaxFrameBytes));
+        else if (chunk.length > slack)
+            problems.push_back(At(chunk.offset) + "a frame of " + std::to_string(chunk.length) +
+                               " bytes, more than the " + std::to_string(slack) +
+                               " the ring holds after its end: where the ring wraps it, at some "
+                               "memory sizes, the film ends there");
         if (chunk.type == kRawFrameChunk && chunk.length != uint32_t(shape.width) * shape.height)
             problems.push_back(At(chunk.offset) + "a raw frame of " + std::to_string(chunk.length) +
                                " bytes in a " + std::to_string(shape.width) + " x " +

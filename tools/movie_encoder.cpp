@@ -4,9 +4,11 @@
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "movie/movie_file.h"
 #include "movie/palette.h"
+#include "movie/stream_reader.h"
 
 namespace {
 
@@ -24,9 +26,40 @@ Bytes DacColours(const Bytes& palette) {
     return dac;
 }
 
-// Sample positions of frame boundaries: frame i's sound is samples [Start(i), Start(i + 1)).
-size_t SoundStart(size_t frame, uint32_t sampleRate, uint32_t rate) {
-    return size_t(uint64_t(frame) * sampleRate * 256 / rate);
+// The card's sample at which frame `frame` begins, at `rate` frames a second x 256.
+uint64_t SoundStart(size_t frame, uint32_t soundRate, uint32_t rate) {
+    const uint64_t divisor = 1000000 / soundRate;  // the card's sample period in microseconds
+    return uint64_t(frame) * 1000000 * 256 / (divisor * rate);
+}
+
+// How far a frame's sound goes out ahead of it: the player feeds sound only while no frame
+// waits, and a frame waits up to a period for its time, so the card must hold enough to play
+// through that and through the block it is on, 1024 samples long, and the one after it
+// (which either build starts only with its bytes queued), with room for a slow decode.
+constexpr uint64_t kSoundLeadSamples = 3 * 1024;
+
+// Frames encoded at once; beyond them more may be held, encoded, for the sound that goes
+// out ahead of them.
+size_t EncodingThreads() { return std::max(1u, std::min(4u, std::thread::hardware_concurrency())); }
+
+// The frame in `layout`, or, when that is longer than the ring's slack (where the player
+// could not draw it whole), in the smallest layout that fits.
+EncodedFrame EncodeWithinSlack(FrameLayout layout, const Bytes& pixels, const Bytes& previous,
+                               int width, int height, size_t number) {
+    const size_t slack = SlackSizeFor(uint16_t(width), uint16_t(height));
+    const uint8_t* before = previous.empty() ? nullptr : previous.data();
+    try {
+        EncodedFrame frame = EncodeFrame(layout, pixels.data(), before, width, height);
+        if (frame.data.size() > slack && layout != FrameLayout::kAuto)
+            frame = EncodeFrame(FrameLayout::kAuto, pixels.data(), before, width, height);
+        if (frame.data.size() > slack)
+            throw FrameEncodeError("it takes " + std::to_string(frame.data.size()) +
+                                   " bytes, more than the " + std::to_string(slack) +
+                                   " the player's ring can hold after its end");
+        return frame;
+    } catch (const FrameEncodeError& e) {
+        throw FrameEncodeError("frame " + std::to_string(number) + ": " + e.what());
+    }
 }
 
 }  // namespace
@@ -57,7 +90,8 @@ MovieEncoder::MovieEncoder(int width, int height, uint16_t rateCode, FrameLayout
       rate_(RateOf(rateCode)),
       layout_(layout),
       sound_(sound),
-      write_(std::move(write)) {
+      write_(std::move(write)),
+      mostHeld_(2 * EncodingThreads()) {
     if (width <= 0 || height <= 0 || width > kScreenWidth || height > kScreenHeight)
         throw std::invalid_argument("frames of " + std::to_string(width) + " x " +
                                     std::to_string(height) +
@@ -70,6 +104,9 @@ MovieEncoder::MovieEncoder(int width, int height, uint16_t rateCode, FrameLayout
             throw std::invalid_argument("sound at " + std::to_string(sound_->rate()) +
                                         " Hz; the card plays film sound at 8000 or 11000 Hz");
         types_.push_back(audioType_);
+        // Enough frames are held that the sound ahead of the oldest is within the film.
+        const uint64_t leadFrames = kSoundLeadSamples / std::max<uint64_t>(1, SoundStart(1, sound_->rate(), rate_));
+        mostHeld_ = std::max<size_t>(mostHeld_, size_t(leadFrames) + 2);
     }
     Bytes dac = DacColours(palette.colours);
     dac.resize(768, 0);
@@ -87,37 +124,47 @@ void MovieEncoder::Emit(uint16_t type, const Bytes& data) {
     if (std::find(types_.begin(), types_.end(), type) == types_.end()) types_.push_back(type);
 }
 
-void MovieEncoder::AddSound(size_t samples) {
+void MovieEncoder::AddSoundUntil(uint64_t until) {
     Bytes block;
-    while (samples > 0) {
-        block.resize(std::min(samples, kMostAudioChunk));
+    while (!soundEnded_ && soundWritten_ < until) {
+        block.resize(size_t(std::min<uint64_t>(until - soundWritten_, kMostAudioChunk)));
         block.resize(sound_->Read(block.data(), block.size()));
-        if (block.empty()) return;
-        samples -= block.size();
+        if (block.empty()) {
+            soundEnded_ = true;
+            return;
+        }
+        soundWritten_ += block.size();
         Emit(audioType_, block);
     }
 }
 
 void MovieEncoder::AddFrame(const Bytes& pixels) {
     if (frames_ == kMostFrames) throw std::invalid_argument("more than 65535 frames");
-    if (sound_)
-        AddSound(SoundStart(frames_ + 1, sound_->rate(), rate_) -
-                 SoundStart(frames_, sound_->rate(), rate_));
-    EncodedFrame encoded;
-    try {
-        encoded = EncodeFrame(layout_, pixels.data(), frames_ ? previous_.data() : nullptr,
-                              width_, height_);
-    } catch (const FrameEncodeError& e) {
-        throw FrameEncodeError("frame " + std::to_string(frames_ + 1) + ": " + e.what());
-    }
-    Emit(encoded.chunkType, encoded.data);
+    if (held_.size() >= EncodingThreads()) held_[held_.size() - EncodingThreads()].wait();
+    held_.push_back(std::async(std::launch::async, EncodeWithinSlack, layout_, pixels,
+                               frames_ ? previous_ : Bytes{}, width_, height_, frames_ + 1));
     previous_ = pixels;
     ++frames_;
+    while (held_.size() > mostHeld_) EmitOldest();
+}
+
+// The oldest frame held, after the sound due ahead of it; all of the film's sound before
+// the last frame, which is known only once every frame is in.
+void MovieEncoder::EmitOldest() {
+    EncodedFrame encoded = held_.front().get();
+    held_.pop_front();
+    if (sound_)
+        AddSoundUntil(std::min(SoundStart(emitted_ + 1, sound_->rate(), rate_) + kSoundLeadSamples,
+                               SoundStart(frames_, sound_->rate(), rate_)));
+    Emit(encoded.chunkType, encoded.data);
+    ++emitted_;
 }
 
 Bytes MovieEncoder::Finish() {
     if (frames_ == 0) throw std::invalid_argument("no frames to encode");
-    if (sound_) AddSound(SIZE_MAX);
+    while (!held_.empty()) EmitOldest();
+    // The sound ends with the last frame's time, so the film ends with its picture.
+    if (sound_) AddSoundUntil(SoundStart(frames_, sound_->rate(), rate_));
     MovieHeaderFields header;
     header.frameCount = uint16_t(frames_);
     header.rateCode = rateCode_;
@@ -146,7 +193,7 @@ Bytes EncodeMovie(const FrameSequence& sequence, const EncodeOptions& options,
                          palette, samples ? &*samples : nullptr,
                          [&](const Bytes& chunk) { body.insert(body.end(), chunk.begin(), chunk.end()); });
     for (const Bytes& frame : sequence.frames) encoder.AddFrame(frame);
-    Bytes stream = encoder.Finish();
-    stream.insert(stream.end(), body.begin(), body.end());
-    return stream;
+    Bytes movie = encoder.Finish();
+    movie.insert(movie.end(), body.begin(), body.end());
+    return movie;
 }

@@ -3,7 +3,9 @@
 // memory.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,16 +35,20 @@ public:
     MovieEncoder(int width, int height, uint16_t rateCode, FrameLayout layout,
                  const FilmPalette& palette, SoundSource* sound, ChunkWriter write);
 
-    // The sound due before the frame, then the frame. Throws FrameEncodeError naming the
-    // frame when its layout cannot carry it.
+    // Frames are encoded on several threads and go out in order, each after the sound that
+    // is due by then, a few frames later. Throws FrameEncodeError naming the frame when no
+    // layout can carry it within the ring's slack.
     void AddFrame(const Bytes& pixels);
-    // The rest of the sound; gives the header chunk, which goes before all the others.
+    // The frames still held and the film's sound up to its end; gives the header chunk,
+    // which goes before all the others.
     Bytes Finish();
 
     size_t frames() const { return frames_; }
 
 private:
-    void AddSound(size_t samples);
+    // The sound up to sample `until` of the card's rate, as far as the source has it.
+    void AddSoundUntil(uint64_t until);
+    void EmitOldest();
     void Emit(uint16_t type, const Bytes& data);
 
     int width_, height_;
@@ -54,7 +60,12 @@ private:
     ChunkWriter write_;
     std::vector<uint16_t> types_;
     Bytes previous_;  // the screen pixels of the frame before
-    size_t frames_ = 0;
+    size_t frames_ = 0;  // frames added
+    size_t emitted_ = 0;
+    uint64_t soundWritten_ = 0;  // samples
+    bool soundEnded_ = false;
+    size_t mostHeld_;            // frames encoding or waiting for their sound
+    std::deque<std::future<EncodedFrame>> held_;
 };
 
 struct FrameSequence {

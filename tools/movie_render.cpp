@@ -76,6 +76,7 @@ void PlayThroughEngine(const RenderRequest& request, const FrameSink& sink) {
 
     machine::StandardPcConfig config;
     config.machine.timeMode = request.timeMode;
+    config.machine.freeConventionalKb = request.freeConventionalKb;
     config.machine.gameDir = dir;
     config.machine.sound = request.sound;
     machine::Machine& m = machine::BuildStandardPc(config);

@@ -15,6 +15,8 @@ struct RenderRequest {
     int16_t windowX = 56;
     int16_t bottomMargin = 32;
     machine::TimeMode timeMode = machine::TimeMode::kFast;
+    // Free conventional memory when the game starts, which sizes the player's ring.
+    uint32_t freeConventionalKb = machine::MachineSettings{}.freeConventionalKb;
     // A front end to play through (a window with sound): the machine's sound goes to `sound`,
     // and `attach` joins the machine once it is built. Neither is needed.
     machine::SoundSink* sound = nullptr;

@@ -246,9 +246,12 @@ void CheckSceneFile(const std::string& dosName, const std::string& reportName, F
     }
     machine::Fclose(probe);
     CheckingSink sink(reportName, findings, model);
-    {
+    try {
         SinkInPlace inPlace(&sink);
         ParseSceneFile(dosName.c_str());
+    } catch (const SceneMemoryGone&) {
+        model.ranOutOfMemory = true;  // the rest would be checked on a part of the file
+        return;
     }
     sink.ReportUnresolved();
     ReportDoubles(reportName, model, findings);

@@ -32,6 +32,7 @@ struct SceneFileModel {
     std::unordered_set<const Zone*> usedZones;  // by ZONES, or by another zone's NEXT
     std::vector<Rect> rects;
     std::vector<NamedOp> sceneOps;
+    bool ranOutOfMemory = false;  // the reading stopped there: the records are cut short
 
     // The line of the scene's last block (the one that stands), or its first use.
     int LineOf(const Scene* scene) const;

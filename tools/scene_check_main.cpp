@@ -92,6 +92,7 @@ int CheckGame(const CommandLine& line) {
     }
     machine::StandardPcConfig config;
     config.machine.gameDir = where.string();
+    config.machine.freeConventionalKb = options.memKb;
     machine::BuildStandardPc(config);
 
     Findings findings;

@@ -1,5 +1,10 @@
 #include "tools/scene_check_options.h"
 
+#include <cctype>
+#include <cstdlib>
+
+#include "machine/dos.h"
+
 namespace {
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -27,6 +32,9 @@ Tool SceneCheckTool(int (*run)(const CommandLine& line)) {
         {"all-jumps", 0, "",
          "the graph draws each rule jump from each scene, not one node for each rule op"},
         {"werror", 0, "", "warnings count as errors"},
+        {"mem", 0, "KB",
+         "conventional memory the game is left, 0 to 636 (default 600): a game that does not "
+         "fit is an error"},
     };
     check.run = run;
     return Tool{"scenecheck", "checks a game's scene file and the files it names", {check}};
@@ -38,6 +46,15 @@ SceneCheckOptions ReadSceneCheckOptions(const CommandLine& line) {
     options.graph = line.Value("graph").value_or("");
     options.werror = line.Has("werror");
     options.allJumps = line.Has("all-jumps");
+    if (std::optional<std::string> mem = line.Value("mem")) {
+        const uint32_t most = machine::Dos::kMaxFreeConventionalKb;
+        char* end = nullptr;
+        unsigned long kb = std::strtoul(mem->c_str(), &end, 10);
+        if (mem->empty() || *end || !std::isdigit(uint8_t((*mem)[0])) || kb > most)
+            throw UsageError("--mem takes KB of free conventional memory, 0 to " +
+                             std::to_string(most) + ", not " + *mem);
+        options.memKb = uint32_t(kb);
+    }
     if (std::optional<std::string> game = line.Value("game")) {
         if (*game != "1" && *game != "2") throw UsageError("--game takes 1 or 2, not " + *game);
         options.game = (*game)[0] - '0';
@@ -64,6 +81,8 @@ std::vector<std::string> SceneCheckArgs(const SceneCheckOptions& options) {
     if (!options.graph.empty()) args.insert(args.end(), {"--graph", options.graph});
     if (options.werror) args.push_back("--werror");
     if (options.allJumps) args.push_back("--all-jumps");
+    if (options.memKb != machine::kDefaultFreeConventionalKb)
+        args.insert(args.end(), {"--mem", std::to_string(options.memKb)});
     // After "--" a scene file may begin with a dash.
     if (!options.sceneFile.empty()) args.insert(args.end(), {"--", options.sceneFile});
     return args;

@@ -1,9 +1,11 @@
 // The scene checker's command line, read alike by the program that picks the game and by
 // the checker of each game, through the tools' shared option reader.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "machine/machine.h"
 #include "tools/command_line.h"
 
 struct SceneCheckOptions {
@@ -13,6 +15,8 @@ struct SceneCheckOptions {
     std::string graph;      // --graph FILE.dot or FILE.svg
     bool allJumps = false;  // --all-jumps: the graph draws every rule jump on its own
     bool werror = false;    // warnings count as errors
+    // --mem: the conventional memory the games are left, in KB, as the games' --mem
+    uint32_t memKb = machine::kDefaultFreeConventionalKb;
 };
 
 // scenecheck with `run` as its work: the options, the help and the exit statuses (0 no

@@ -132,112 +132,120 @@ void Clues(std::vector<DemoScene>& s) {
                       "NXTSCN FINISHGENERICSCENE\n"));
 }
 
-}  // namespace
+const char* const kSelect[] = {"SELECTBEAVER", "SELECTBONNIE", "SELECTPROFESSOR"};
+const int kGuidePlaces[3][2] = {{0, 0}, {2, 0}, {0, 1}};
 
-DemoGame SecondGameDemo() {
-    std::vector<DemoScene> s;
-    // The attract scene waits for the menu's new game, which starts at the stagecoach.
-    s.push_back(Plain("scene1aa", Backdrop::kTitle, "DUSKRIDER II|MENU, THEN NEW", 40,
-                      "PREOP FADEIN 0\nINSOP DEFAULT scen34a\nNXTSCN CALLATTRACT\n"));
-    s.push_back({"scen34a", Backdrop::kStagecoach, "ROBBERS AT THE|STAGECOACH!", kOutlawFrames,
-                 OutlawItems("", "DIED", "STAGECOACH"), {Outlaw(3, 0, "coachwon")}});
-    s.push_back(Plain("coachwon", Backdrop::kStagecoach, "THE COACH IS SAFE", 15,
-                      "NXTSCN CHOOSEPADRE\n"));
-    s.push_back({"scene45", Backdrop::kMission, "THE FIRST PADRE|IS IN DANGER!", kOutlawFrames,
-                 OutlawItems(""), {Outlaw(2, 0, "padwon"), Innocent(1, 1, "PADRE", kMan)}});
-    s.push_back({"scene47", Backdrop::kMission, "THE SECOND PADRE|IS IN DANGER!",
-                 kOutlawFrames, OutlawItems("", "DIED", "DIFFERENTPADRESPAS"),
-                 {Outlaw(3, 1, "padwon")}});
-    s.push_back(StandingOutlaw("scene49", Backdrop::kMission, "ANOTHER PADRE IS|IN DANGER!",
-                               "GETINTOROCK", "padwon"));
-    s.push_back(Plain("padwon", Backdrop::kMission, "THE PADRE THANKS|YOU", 15,
-                      "NXTSCN CHOOSEPADRE\n"));
-    // Choose a guide by shooting him; the film's end chooses the next one free.
+// Choose a guide by shooting him; the film's end chooses the next one free.
+DemoScene GuideChoice() {
     DemoScene guides{"scene50", Backdrop::kMission, "SHOOT THE GUIDE|TO RIDE WITH", 60,
                      "INSOP DIFFERENTPADRES 0\nNXTSCN SELECTGUIDE\nDIFF 2\n", {}};
-    const char* const kSelect[] = {"SELECTBEAVER", "SELECTBONNIE", "SELECTPROFESSOR"};
-    const int kGuidePlaces[3][2] = {{0, 0}, {2, 0}, {0, 1}};
     for (int g = 0; g < 3; ++g)
         guides.targets.push_back({Look::kGuide, kGuides[g].name, kGuidePlaces[g][0],
                                   kGuidePlaces[g][1], 0, 1000, "scene50", 0, kSelect[g],
                                   "DEFAULT"});
-    s.push_back(guides);
+    return guides;
+}
 
+// The scenes that stand alone, in the story's order.
+const DemoScene kScenes[] = {
+    // The attract scene waits for the menu's new game, which starts at the stagecoach.
+    Plain("scene1aa", Backdrop::kTitle, "DUSKRIDER II|MENU, THEN NEW", 40,
+          "PREOP FADEIN 0\nINSOP DEFAULT scen34a\nNXTSCN CALLATTRACT\n"),
+    {"scen34a", Backdrop::kStagecoach, "ROBBERS AT THE|STAGECOACH!", kOutlawFrames,
+     OutlawItems("", "DIED", "STAGECOACH"), {Outlaw(3, 0, "coachwon")}},
+    Plain("coachwon", Backdrop::kStagecoach, "THE COACH IS SAFE", 15, "NXTSCN CHOOSEPADRE\n"),
+    {"scene45", Backdrop::kMission, "THE FIRST PADRE|IS IN DANGER!", kOutlawFrames,
+     OutlawItems(""), {Outlaw(2, 0, "padwon"), Innocent(1, 1, "PADRE", kMan)}},
+    {"scene47", Backdrop::kMission, "THE SECOND PADRE|IS IN DANGER!", kOutlawFrames,
+     OutlawItems("", "DIED", "DIFFERENTPADRESPAS"), {Outlaw(3, 1, "padwon")}},
+    StandingOutlaw("scene49", Backdrop::kMission, "ANOTHER PADRE IS|IN DANGER!", "GETINTOROCK",
+                   "padwon"),
+    Plain("padwon", Backdrop::kMission, "THE PADRE THANKS|YOU", 15, "NXTSCN CHOOSEPADRE\n"),
+    GuideChoice(),
+    Plain("scene293", Backdrop::kTrail, "THE SKULL! MORE|SHOTS, 1000 POINTS", 15,
+          "NXTSCN FINISHGENERICSCENE\n"),
+
+    // The ends of the random legs.
+    Plain("scene100", Backdrop::kVillage, "THE VILLAGE IS|SAFE", 15,
+          "NXTSCN FINISHGENERICSCENE\n"),
+    Plain("scen227a", Backdrop::kCave, "THE CAVE. SHOOT|TO GO IN", 25,
+          "INSOP BENATCAVE 0\nNXTSCN INITRANDOMCAVE\n"),
+    Plain("scene238", Backdrop::kCave, "DEEP IN THE CAVE", 15,
+          "INSOP SKULLATCAVE 0\nNXTSCN PICKSKULLATCAVE\n"),
+
+    // The gatling gun: the guide's men at it, then its clue.
+    Plain("gathit", Backdrop::kCamp, "GOT HIM!", 10, "NXTSCN FINISHGUYATGG\n"),
+    Plain("scene139", Backdrop::kCamp, "THE GATLING GUN|IS SILENT", 15,
+          "NXTSCN FINISHGATLINGUN2\n"),
+
+    // Every fourth step or death: a shoot-out, then the duel.
+    Shootout("scen171a", kShootout, "PRESHOOTOUT", "DOSHOOTOUT", "sduel"),
+    Shootout("scene188", kShootout, "PREDRSHOOTOUT", "DOSHOOTOUT", "sduel"),
+    Shootout("scen197a", kShootout, "PREDRSHOOTOUT", "DOSHOOTOUT", "sduel"),
+    Shootout("scen199a", kShootout, "PREDRSHOOTOUT", "DOSHOOTOUT", "sduel"),
+    Shootout("scen201a", kShootout, "PREDRSHOOTOUT", "DOSHOOTOUT", "sduel"),
+    Shootout("scen203a", kShootout, "PREDRSHOOTOUT", "DOSHOOTOUT", "sduel"),
+    {"sduel", Backdrop::kStreet, "HE DRAWS: SHOOT!", kOutlawFrames, OutlawItems(""),
+     {Outlaw(1, 0, "sdwon", 300)}},
+    Plain("sdwon", Backdrop::kStreet, "YOU WIN THE DUEL", 15, "NXTSCN FINISHGENERICSCENE\n"),
+
+    // The last stretch: the train, the mission, the final shoot-out, the boarding house, and
+    // the end, long enough to read the score in the panel.
+    StandingOutlaw("scen244a", Backdrop::kTrain, "THE TRAIN: A|ROBBER ON THE ROOF",
+                   "STARTOFTRAIN", "trainwon"),
+    Plain("trainwon", Backdrop::kTrain, "THE TRAIN IS SAFE", 15, "NEXT scene254\n"),
+    StandingOutlaw("scene254", Backdrop::kMission, "THE MISSION:|THE GANG'S SPY!", "MISSION",
+                   "miswon"),
+    Plain("miswon", Backdrop::kMission, "ON TO THE GANG'S|LEADER", 15, "NEXT scen287a\n"),
+    Shootout("scen287a", "THE LEADER! ON|DRAW: RELOAD", "PREDRSHOOTOUT", "DRSHOOTOUT",
+             "scen288a"),
+    {"scen288a", Backdrop::kStreet, "THE LEADER DRAWS:|SHOOT!", kOutlawFrames, OutlawItems(""),
+     {Outlaw(2, 0, "scen295a", 1000)}},
+    StandingOutlaw("scen295a", Backdrop::kHotel, "THE BOARDING HOUSE|THE LAST ONE!",
+                   "STARTOFBOARDINGHOUSE", "scen296a"),
+    Plain("scen296a", Backdrop::kHotel, "THE GANG IS DONE", 15, "NXTSCN HOWWEDID\n"),
+    Plain("scene290", Backdrop::kEnding, "YOU WON! THE END|YOUR SCORE: BELOW", 100,
+          "NXTSCN PLAYERWON\n"),
+    Plain("scene291", Backdrop::kEnding, "TOO MANY DEATHS:|RIDE WITH ANOTHER", 30,
+          "NXTSCN BACKTONXTGUIDE\n"),
+
+    // Innocents and guides shot, and game over.
+    Plain("scene153", Backdrop::kDeath, "YOU SHOT A MAN!", 20, "NXTSCN PICKUNDERTAKER\n"),
+    Plain("scene156", Backdrop::kDeath, "YOU SHOT A WOMAN!", 20, "NXTSCN PICKUNDERTAKER\n"),
+    Plain("scene160", Backdrop::kDeath, "YOUR GUIDE IS|SHOT!", 20, "NXTSCN PICKUNDERTAKER\n"),
+    Plain("scene311", Backdrop::kGameOver, "GAME OVER|MENU, THEN GO ON", 30, "NXTSCN GAMEOVER\n"),
+};
+
+// The random legs: the village, the cowboys, the farmyard and the cave.
+const std::vector<OutlawRun> kOutlawRuns = {
+    {Backdrop::kVillage, "THE VILLAGE:|SHOOT THE BANDIT!", {88, 90, 92, 94, 96, 98}, "villhit",
+     "", "PICKVILLAGESCENES"},
+    {Backdrop::kDesert, "COWBOYS GONE BAD!", {205, 207, 210, 212, 214, 216, 218}, "cowhit", "",
+     "TOCOWBOYSCENES"},
+    {Backdrop::kFarm, "THE FARMYARD:|A RUSTLER!", {220, 222, 297, 225}, "farmhit", "",
+     "TOFARMYARDSCENES"},
+    {Backdrop::kCave, "IN THE CAVE:|SHOOT!", {228, 230, 232, 234, 236}, "cavehit", "",
+     "TOCAVESCENES"},
+};
+
+}  // namespace
+
+DemoGame SecondGameDemo() {
+    std::vector<DemoScene> s(std::begin(kScenes), std::end(kScenes));
     Routes(s);
-    s.push_back(Plain("scene293", Backdrop::kTrail, "THE SKULL! MORE|SHOTS, 1000 POINTS", 15,
-                      "NXTSCN FINISHGENERICSCENE\n"));
-
-    // The random legs: the village, the cowboys, the farmyard and the cave.
-    OutlawSequence(s, Backdrop::kVillage, "THE VILLAGE:|SHOOT THE BANDIT!",
-                   Names("scene", {88, 90, 92, 94, 96, 98}), "villhit", "", "PICKVILLAGESCENES");
-    s.push_back(Plain("scene100", Backdrop::kVillage, "THE VILLAGE IS|SAFE", 15,
-                      "NXTSCN FINISHGENERICSCENE\n"));
-    OutlawSequence(s, Backdrop::kDesert, "COWBOYS GONE BAD!",
-                   Names("scene", {205, 207, 210, 212, 214, 216, 218}), "cowhit", "",
-                   "TOCOWBOYSCENES");
-    OutlawSequence(s, Backdrop::kFarm, "THE FARMYARD:|A RUSTLER!",
-                   Names("scene", {220, 222, 297, 225}), "farmhit", "", "TOFARMYARDSCENES");
-    s.push_back(Plain("scen227a", Backdrop::kCave, "THE CAVE. SHOOT|TO GO IN", 25,
-                      "INSOP BENATCAVE 0\nNXTSCN INITRANDOMCAVE\n"));
-    OutlawSequence(s, Backdrop::kCave, "IN THE CAVE:|SHOOT!",
-                   Names("scene", {228, 230, 232, 234, 236}), "cavehit", "", "TOCAVESCENES");
-    s.push_back(Plain("scene238", Backdrop::kCave, "DEEP IN THE CAVE", 15,
-                      "INSOP SKULLATCAVE 0\nNXTSCN PICKSKULLATCAVE\n"));
+    AddOutlawRuns(s, kOutlawRuns);
+    Clues(s);
     for (int n : {239, 240, 242})
         s.push_back({"scene" + std::to_string(n), Backdrop::kCave, "A SKULL IN THE|CAVE!", 25,
                      "NEXT scen244a\n", {Skull(OutlawColumn(n), 0, "SKULL")}});
-
-    // The gatling gun: the guide's men at it, then its clue.
     for (int n : {135, 136, 137})
         s.push_back({"scene" + std::to_string(n), Backdrop::kCamp, "AT THE GATLING|GUN: SHOOT!",
                      kOutlawFrames, OutlawItems("", "DIED", n == 135 ? "DONTPOPNEXT" : "PAUSE"),
                      {Outlaw(OutlawColumn(n), OutlawRow(n), "gathit")}});
-    s.push_back(Plain("gathit", Backdrop::kCamp, "GOT HIM!", 10, "NXTSCN FINISHGUYATGG\n"));
-    s.push_back(Plain("scene139", Backdrop::kCamp, "THE GATLING GUN|IS SILENT", 15,
-                      "NXTSCN FINISHGATLINGUN2\n"));
-    Clues(s);
-
-    // Every fourth step or death: a shoot-out, then the duel.
-    s.push_back(Shootout("scen171a", kShootout, "PRESHOOTOUT", "DOSHOOTOUT", "sduel"));
-    for (const char* name : {"scene188", "scen197a", "scen199a", "scen201a", "scen203a"})
-        s.push_back(Shootout(name, kShootout, "PREDRSHOOTOUT", "DOSHOOTOUT", "sduel"));
-    s.push_back({"sduel", Backdrop::kStreet, "HE DRAWS: SHOOT!", kOutlawFrames, OutlawItems(""),
-                 {Outlaw(1, 0, "sdwon", 300)}});
-    s.push_back(Plain("sdwon", Backdrop::kStreet, "YOU WIN THE DUEL", 15,
-                      "NXTSCN FINISHGENERICSCENE\n"));
-
-    // The last stretch: the train, the mission, the final shoot-out, the boarding house.
-    s.push_back(StandingOutlaw("scen244a", Backdrop::kTrain, "THE TRAIN: A|ROBBER ON THE ROOF",
-                               "STARTOFTRAIN", "trainwon"));
-    s.push_back(Plain("trainwon", Backdrop::kTrain, "THE TRAIN IS SAFE", 15, "NEXT scene254\n"));
-    s.push_back(StandingOutlaw("scene254", Backdrop::kMission, "THE MISSION:|THE GANG'S SPY!",
-                               "MISSION", "miswon"));
-    s.push_back(Plain("miswon", Backdrop::kMission, "ON TO THE GANG'S|LEADER", 15,
-                      "NEXT scen287a\n"));
-    s.push_back(Shootout("scen287a", "THE LEADER! ON|DRAW: RELOAD", "PREDRSHOOTOUT",
-                         "DRSHOOTOUT", "scen288a"));
-    s.push_back({"scen288a", Backdrop::kStreet, "THE LEADER DRAWS:|SHOOT!", kOutlawFrames,
-                 OutlawItems(""), {Outlaw(2, 0, "scen295a", 1000)}});
-    s.push_back(StandingOutlaw("scen295a", Backdrop::kHotel, "THE BOARDING HOUSE|THE LAST ONE!",
-                               "STARTOFBOARDINGHOUSE", "scen296a"));
-    s.push_back(Plain("scen296a", Backdrop::kHotel, "THE GANG IS DONE", 15, "NXTSCN HOWWEDID\n"));
-    s.push_back(Plain("scene290", Backdrop::kEnding, "YOU WON!|THE END", 40, "NXTSCN PLAYERWON\n"));
-    s.push_back(Plain("scene291", Backdrop::kEnding, "TOO MANY DEATHS:|RIDE WITH ANOTHER", 30,
-                      "NXTSCN BACKTONXTGUIDE\n"));
-
-    // Deaths and the undertaker, innocents and guides shot, and game over.
+    // Deaths and the undertaker.
     for (int n : {150, 151, 152, 154, 155, 157, 158, 159, 161})
         s.push_back(Plain("scene" + std::to_string(n), Backdrop::kDeath,
-                          n % 2 ? "YOU'RE HIT!|THE UNDERTAKER..."
-                                : "YOU'RE SHOT!|THE UNDERTAKER...",
+                          n % 2 ? "YOU'RE HIT!|THE UNDERTAKER..." : "YOU'RE SHOT!|THE UNDERTAKER...",
                           20, "NXTSCN PICKUNDERTAKER\n"));
-    s.push_back(Plain("scene153", Backdrop::kDeath, "YOU SHOT A MAN!", 20,
-                      "NXTSCN PICKUNDERTAKER\n"));
-    s.push_back(Plain("scene156", Backdrop::kDeath, "YOU SHOT A WOMAN!", 20,
-                      "NXTSCN PICKUNDERTAKER\n"));
-    s.push_back(Plain("scene160", Backdrop::kDeath, "YOUR GUIDE IS|SHOT!", 20,
-                      "NXTSCN PICKUNDERTAKER\n"));
-    s.push_back(Plain("scene311", Backdrop::kGameOver, "GAME OVER|MENU, THEN GO ON", 30,
-                      "NXTSCN GAMEOVER\n"));
     return {"scene1aa", s};
 }

@@ -9,6 +9,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -30,7 +31,7 @@ uint32_t CardRate(uint32_t wanted, int sourceRate) {
 
 }  // namespace
 
-SoundFileReader::SoundFileReader(const std::string& path, uint32_t rate)
+SoundFileReader::SoundFileReader(const std::string& path, uint32_t rate, bool atNominalRate)
     : decoder_(path, MediaKind::kSound), rate_(CardRate(rate, decoder_.codec()->sample_rate)) {
     const AVCodecContext* codec = decoder_.codec();
     if (codec->sample_rate < kLowestSourceRate || codec->sample_rate > kHighestSourceRate)
@@ -39,12 +40,14 @@ SoundFileReader::SoundFileReader(const std::string& path, uint32_t rate)
                                  " Hz cannot be converted (" + std::to_string(kLowestSourceRate) +
                                  " to " + std::to_string(kHighestSourceRate) + " Hz)");
     AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
-    AVChannelLayout source;
+    // av_channel_layout_copy frees what its target holds: it must start empty.
+    AVChannelLayout source = {};
     if (codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
         av_channel_layout_default(&source, codec->ch_layout.nb_channels);
     else
         av_channel_layout_copy(&source, &codec->ch_layout);
-    int error = swr_alloc_set_opts2(&resampler_, &mono, AV_SAMPLE_FMT_U8, int(rate_), &source,
+    const int played = atNominalRate ? int(rate_) : int(std::lround(CardSampleRate(rate_)));
+    int error = swr_alloc_set_opts2(&resampler_, &mono, AV_SAMPLE_FMT_U8, played, &source,
                                     codec->sample_fmt, codec->sample_rate, 0, nullptr);
     av_channel_layout_uninit(&source);
     if (error >= 0) error = swr_init(resampler_);

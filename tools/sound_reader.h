@@ -9,24 +9,31 @@
 
 struct SwrContext;
 
-// The rates the card plays film sound at.
+// The rates the card plays film sound at, as a movie's audio chunk type names them.
 constexpr uint32_t kFilmSoundRates[] = {11000, 8000};
+
+// Samples a second the card really plays at one of those rates: its time constant
+// 256 - 1000000 / rate gives 1000000 / (1000000 / rate), 8000 Hz or 11111.1 Hz.
+constexpr double CardSampleRate(uint32_t rate) { return 1e6 / double(1000000 / rate); }
 
 // Samples handed out a block at a time, so that a sound of any length is read in bounded
 // memory.
 class SoundSource {
 public:
     virtual ~SoundSource() = default;
-    // Up to `count` samples into `out`; fewer only at the end.
+    // Up to `count` samples into `out`; fewer only at the end. They are played at
+    // CardSampleRate(rate()).
     virtual size_t Read(uint8_t* out, size_t count) = 0;
     virtual uint32_t rate() const = 0;
 };
 
 class SoundFileReader final : public SoundSource {
 public:
-    // `rate` 0 keeps the file's own rate when the card plays it, else takes 11000 Hz.
+    // `rate` 0 keeps the file's own rate when the card plays it, else takes 11000 Hz. A
+    // film's sound is made at CardSampleRate(rate); `atNominalRate` makes exactly `rate`
+    // samples a second instead (the sound effects' files keep that).
     // Throws std::runtime_error naming the file.
-    SoundFileReader(const std::string& path, uint32_t rate);
+    SoundFileReader(const std::string& path, uint32_t rate, bool atNominalRate = false);
     ~SoundFileReader() override;
 
     size_t Read(uint8_t* out, size_t count) override;

@@ -75,14 +75,23 @@ void PlayBoardCalibration(int16_t middleX, int16_t middleY) {
     machine::Machine& pc = machine::Machine::Current();
     machine::Nanoseconds now = pc.Now();
     auto at = [now](int ms) { return now + ms * machine::kMillisecond; };
+    auto key = [&at](int ms, ScriptAction action, const char* name) {
+        host::ScriptEvent event{at(ms), action};
+        event.key = name;
+        return event;
+    };
     std::vector<host::ScriptEvent> events = {
-        {at(100), ScriptAction::kKey, 0, 0, host::MouseButton::kLeft, 'c', 0x2E},
+        key(100, ScriptAction::kKey, "c"),
         {at(100), ScriptAction::kMove, middleX, middleY},
+        key(130, ScriptAction::kKeyUp, "c"),
         {at(150), ScriptAction::kPress},
         {at(300), ScriptAction::kRelease},
-        {at(700), ScriptAction::kKey, 0, 0, host::MouseButton::kLeft, 'q', 0x10},
+        key(700, ScriptAction::kKey, "q"),
+        key(730, ScriptAction::kKeyUp, "q"),
     };
-    pc.Own<host::ScriptPlayer>(pc, std::move(events));
+    // The tool's own keys: the player's bindings have no say in them.
+    auto& controls = pc.Own<host::PlayerControls>(pc, host::InputMap(), host::PicturePoint{});
+    pc.Own<host::ScriptPlayer>(pc, controls, std::move(events));
 }
 
 int CalibrateBoard() {

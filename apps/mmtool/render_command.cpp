@@ -103,7 +103,7 @@ int RunPlay(const CommandLine& line) {
     if (!window) throw std::runtime_error(error);
     request.sound = host::BothSinks(request.sound, window->soundSink());
     request.attach = [window](machine::Machine& m) {
-        window->Attach(m, nullptr);
+        window->Attach(m, nullptr, m.Own<host::PlayerControls>(m, host::InputMap(), host::PicturePoint{}));
         m.SetHost(window);
         m.SetQuitHandler([] { std::exit(0); });
     };

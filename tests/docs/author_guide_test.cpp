@@ -2,8 +2,9 @@
 // checks and plays as the guide shows, and its op tables hold every op of the first game.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "rules/game_definition.h"
 #include "tests/support/author_guide.h"
@@ -27,6 +28,19 @@ std::vector<std::string> Blocks(const std::string& text, const std::string& kind
     return blocks;
 }
 
+// The scenes of the trace lines "<ms> scene NAME" in the text, in order.
+std::vector<std::string> ScenesOf(const std::string& text) {
+    std::vector<std::string> scenes;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        long ms;
+        std::string event, name;
+        if (words >> ms >> event >> name && event == "scene") scenes.push_back(name);
+    }
+    return scenes;
+}
+
 TEST(AuthorGuide, TutorialCommandsMakeAGameThatChecksAndPlaysAsShown) {
     const std::string tutorial = GuideSection(AuthorGuide(), "## Tutorial: a three-scene game");
     std::vector<std::string> commands = Blocks(tutorial, "sh");
@@ -38,10 +52,12 @@ TEST(AuthorGuide, TutorialCommandsMakeAGameThatChecksAndPlaysAsShown) {
     test_support::ProgramResult r = test_support::RunCommand({"bash", "tutorial.sh"}, dir.path());
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_EQ(r.out.find("error:"), std::string::npos) << r.out;
-    // The output the guide shows is the output of its last commands.
+    // The output the guide shows is the output of its last command: the same scenes in the
+    // same order (their times move with the engine's start-up).
     std::vector<std::string> shown = Blocks(tutorial, "text");
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(r.out.find(shown[0]), std::string::npos) << r.out;
+    EXPECT_EQ(ScenesOf(r.out), ScenesOf(shown[0])) << r.out;
+    EXPECT_FALSE(ScenesOf(shown[0]).empty());
 }
 
 TEST(AuthorGuide, EveryOpOfTheFirstGameIsDescribed) {

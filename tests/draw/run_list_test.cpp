@@ -102,6 +102,31 @@ TEST_F(RunListTest, SaveThatDoesNotFitIsRefusedAndDrawsNothing) {
     EXPECT_EQ(save, savedBefore);
 }
 
+TEST_F(RunListTest, OffsetsWrapWithinTheSegmentSoAPictureReachesAboveAndLeftOfItsOrigin) {
+    // A cross centred on its origin, as a cursor centred on its aim point is.
+    std::vector<uint8_t> cross = RunList({{uint16_t(-2 * 320), {210}},
+                                          {uint16_t(-320), {211}},
+                                          {uint16_t(-2), {212, 213, 214, 215, 216}},
+                                          {320, {217}}});
+    std::vector<uint8_t> save(RunListSaveSize(cross.data()));
+    std::vector<uint8_t> before = Snapshot();
+    SaveAndDrawRunList(100, 50, cross.data(), save.data(), save.size(), kScreenSegment);
+    EXPECT_EQ(Pixel(100, 48), 210);
+    EXPECT_EQ(Pixel(98, 50), 212);
+    EXPECT_EQ(Pixel(100, 50), 214);
+    EXPECT_EQ(Pixel(102, 50), 216);
+    EXPECT_EQ(Pixel(100, 51), 217);
+    DrawRunList(100, 50, save.data(), kScreenSegment);
+    EXPECT_EQ(Snapshot(), before);
+    // At the top row, what lies above the picture is neither drawn nor saved.
+    SaveAndDrawRunList(100, 0, cross.data(), save.data(), save.size(), kScreenSegment);
+    EXPECT_EQ(Pixel(100, 0), 214);
+    EXPECT_EQ(Pixel(100, 1), 217);
+    for (int i = kScreenBytes; i < 0x10000; ++i) ASSERT_EQ(screen_[i], before[i]) << i;
+    DrawRunList(100, 0, save.data(), kScreenSegment);
+    EXPECT_EQ(Snapshot(), before);
+}
+
 struct EdgeCase {
     int16_t x, y;
     int visiblePixels;  // of the 4 x 4 block

@@ -117,10 +117,20 @@ TEST(Game1Assets, TooLittleMemoryEndsAtTheFirstAllocationThatDoesNotFit) {
         const char* message;
         bool fatal;
     } kCases[] = {
+        // On both sides of each step: the records, the 40 KB menu picture, the sounds and
+        // the gun's frames, the cursor's save buffer, the smaller pictures, the block held
+        // while the player sizes its ring, and the ring.
         {"0", "Not enough Memory to run program, AllocateScene\n", true},
-        {"5", "Not enough Memory to run program, oldscrn\n", true},
-        {"46", "Not enough Memory to run program, storage\n", true},
-        {"52", "Not Enough Memory to run program\ngame.lib", true},
+        {"1", "Not enough Memory to run program, oldscrn\n", true},
+        {"40", "Not enough Memory to run program, oldscrn\n", true},
+        {"41", "Not enough Memory to run program, gun.ani\n", true},
+        {"42", "Not enough Memory to run program, saveimage2\n", true},
+        {"43", "Not enough Memory to run program, numbers.ani\n", true},
+        {"44", "Not enough Memory to run program, numbers.ani\n", true},
+        {"45", "Not enough Memory to run program, storage\n", true},
+        {"48", "Not enough Memory to run program, storage\n", true},
+        {"49", "Not Enough Memory to run program\ngame.lib", true},
+        {"57", "Not Enough Memory to run program\ngame.lib", true},
         {"58", "Thank you for playing Duskrider I\n", false},
     };
     for (const auto& c : kCases) {

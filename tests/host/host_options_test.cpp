@@ -97,7 +97,8 @@ TEST(HostOptions, BadOptionsGiveOneMessageNamingOptionAndValue) {
     const Case cases[] = {
         {{"--bogus"}, "unknown option --bogus (see --help)"},
         {{"--"}, "unknown option -- (see --help)"},
-        {{"--headless=yes"}, "unknown option --headless=yes (see --help)"},
+        {{"--help=yes"}, "unknown option --help=yes (see --help)"},
+        {{"--mute=maybe"}, "--mute maybe: expected yes or no"},
         {{"--speed="}, "--speed : expected real or fast"},
         {{"--speed"}, "--speed needs a value: real|fast"},
         {{"--trace", "--headless"}, "--trace needs a value: FILE"},

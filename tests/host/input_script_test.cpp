@@ -19,7 +19,9 @@ std::string Describe(const ScriptEvent& e) {
         case ScriptAction::kRelease:
             return text + "release " + button;
         case ScriptAction::kKey:
-            return text + "key " + std::to_string(e.ascii) + " " + std::to_string(e.scanCode);
+            return text + "key " + e.key + (e.shifted ? " shifted" : "");
+        case ScriptAction::kKeyUp:
+            return text + "key-up " + e.key;
         case ScriptAction::kOffscreen:
             return text + "offscreen";
         case ScriptAction::kQuit:
@@ -47,15 +49,16 @@ TEST(InputScript, LinesBecomeTimedEventsInTimeOrder) {
         {"0 press left\n5 release right", {"0 press left", "5 release right"}},
         {"50 click 7 8", {"50 move 7 8", "50 press left", "80 release left"}},
         {"50 click 1 2 right\n60 key a\n80 quit",
-         {"50 move 1 2", "50 press right", "60 key 97 30", "80 release right", "80 quit"}},
-        {"  7\tkey esc   # leave the menu\r\n", {"7 key 27 1"}},
-        {"1 key space\n1 key enter", {"1 key 32 57", "1 key 13 28"}},
-        {"1 key up\n1 key down\n1 key left\n1 key right",
-         {"1 key 0 72", "1 key 0 80", "1 key 0 75", "1 key 0 77"}},
-        {"1 key ctrl-up\n1 key ctrl-down\n1 key ctrl-left\n1 key ctrl-right",
-         {"1 key 0 141", "1 key 0 145", "1 key 0 115", "1 key 0 116"}},
-        {"1 key Z\n1 key q\n1 key 0\n1 key 9",
-         {"1 key 90 44", "1 key 113 16", "1 key 48 11", "1 key 57 10"}},
+         {"50 move 1 2", "50 press right", "60 key a", "80 release right", "80 quit",
+          "90 key-up a"}},
+        {"  7\tkey esc   # leave the menu\r\n", {"7 key esc", "37 key-up esc"}},
+        // The game's key names are the host inputs that give them.
+        {"1 key ctrl-up\n1 key Z\n1 key 9",
+         {"1 key ctrl+up", "1 key z shifted", "1 key 9", "31 key-up ctrl+up", "31 key-up z",
+          "31 key-up 9"}},
+        {"1 key f11\n2 key alt+enter\n3 key mouse-middle\n4 key pad-a",
+         {"1 key f11", "2 key alt+enter", "3 key mouse-middle", "4 key pad-a", "31 key-up f11",
+          "32 key-up alt+enter", "33 key-up mouse-middle", "34 key-up pad-a"}},
         {"3 offscreen\r\n4 quit\r\n", {"3 offscreen", "4 quit"}},
     };
     for (const Case& c : cases) {
@@ -89,12 +92,14 @@ TEST(InputScript, BadLineIsReportedWithFileAndLine) {
         {"0 click 1 2 up", "s.txt:1: button must be left or right"},
         {"0 click 1", "s.txt:1: usage: <ms> click X Y [left|right]"},
         {"0 key", "s.txt:1: usage: <ms> key NAME"},
-        {"0 key f1",
-         "s.txt:1: unknown key 'f1' (space, enter, esc, up, down, left, right, ctrl-up, "
-         "ctrl-down, ctrl-left, ctrl-right, a letter or a digit)"},
+        {"0 key f13",
+         "s.txt:1: unknown key 'f13' (space, enter, esc, up, down, left, right, ctrl-up, "
+         "ctrl-down, ctrl-left, ctrl-right, a letter or a digit; or a host input such as f11, "
+         "mouse-middle or pad-a)"},
         {"0 key !",
          "s.txt:1: unknown key '!' (space, enter, esc, up, down, left, right, ctrl-up, "
-         "ctrl-down, ctrl-left, ctrl-right, a letter or a digit)"},
+         "ctrl-down, ctrl-left, ctrl-right, a letter or a digit; or a host input such as f11, "
+         "mouse-middle or pad-a)"},
         {"0 quit now", "s.txt:1: this event takes no arguments"},
         {"10 quit\n5 quit", "s.txt:2: time goes back (the line before is later)"},
     };

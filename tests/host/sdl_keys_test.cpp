@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "machine/keyboard.h"
+#include "host/input_map.h"
 
 namespace host {
 namespace {
@@ -15,35 +15,33 @@ SDL_Keysym Key(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
     return key;
 }
 
-TEST(SdlKeys, WindowKeysBecomeTheBiosCodesOfTheGamesKeys) {
+TEST(SdlKeys, WindowKeysGetTheNamesTheSettingsFileBindsThemBy) {
     struct Case {
         SDL_Keysym key;
-        std::optional<KeyCode> code;
+        std::optional<std::string> name;
+        bool shifted = false;
     };
-    namespace scan = machine::scan;
     const Case cases[] = {
-        {Key(SDLK_SPACE), KeyCode{' ', scan::kSpace}},
-        {Key(SDLK_RETURN), KeyCode{'\r', scan::kEnter}},
-        {Key(SDLK_KP_ENTER), KeyCode{'\r', scan::kEnter}},
-        {Key(SDLK_ESCAPE), KeyCode{0x1B, scan::kEsc}},
-        {Key(SDLK_UP), KeyCode{0, scan::kUp}},
-        {Key(SDLK_UP, KMOD_LCTRL), KeyCode{0, scan::kCtrlUp}},
-        {Key(SDLK_RIGHT, KMOD_RCTRL), KeyCode{0, scan::kCtrlRight}},
-        {Key(SDLK_a), KeyCode{'a', 0x1E}},
-        {Key(SDLK_a, KMOD_LSHIFT), KeyCode{'A', 0x1E}},
-        {Key(SDLK_a, KMOD_CAPS), KeyCode{'A', 0x1E}},
-        {Key(SDLK_a, Uint16(KMOD_CAPS | KMOD_LSHIFT)), KeyCode{'a', 0x1E}},
-        {Key(SDLK_0), KeyCode{'0', 0x0B}},
-        {Key(SDLK_9), KeyCode{'9', 0x0A}},
-        {Key(SDLK_F1), std::nullopt},
-        {Key(SDLK_TAB), std::nullopt},
+        {Key(SDLK_SPACE), "space"},
+        {Key(SDLK_KP_ENTER), "kp-enter"},
+        {Key(SDLK_UP, KMOD_LCTRL), "ctrl+up"},
+        {Key(SDLK_RETURN, KMOD_RALT), "alt+enter"},
+        {Key(SDLK_x, Uint16(KMOD_LCTRL | KMOD_LALT)), "ctrl+alt+x"},
+        {Key(SDLK_a, KMOD_LSHIFT), "a", true},
+        {Key(SDLK_a, KMOD_CAPS), "a", true},
+        {Key(SDLK_a, Uint16(KMOD_CAPS | KMOD_LSHIFT)), "a", false},
+        {Key(SDLK_9), "9"},
+        {Key(SDLK_F11), "f11"},
+        {Key(SDLK_KP_7), "kp-7"},
+        {Key(SDLK_PAUSE), "pause"},
+        {Key(SDLK_LSHIFT), std::nullopt},
     };
     for (const Case& c : cases) {
-        std::optional<KeyCode> code = GameKey(c.key);
-        ASSERT_EQ(code.has_value(), c.code.has_value()) << SDL_GetKeyName(c.key.sym);
-        if (!code) continue;
-        EXPECT_EQ(code->ascii, c.code->ascii) << SDL_GetKeyName(c.key.sym);
-        EXPECT_EQ(code->scanCode, c.code->scanCode) << SDL_GetKeyName(c.key.sym);
+        EXPECT_EQ(HostKeyName(c.key), c.name) << SDL_GetKeyName(c.key.sym);
+        if (c.name) {
+            EXPECT_TRUE(IsHostInput(*c.name)) << *c.name;
+        }
+        EXPECT_EQ(Shifted(c.key), c.shifted) << SDL_GetKeyName(c.key.sym);
     }
 }
 

@@ -131,12 +131,12 @@ TEST(GunPlay, DamagedCalibrationKeepsEitherGunFromPlaying) {
 std::string EmptyReloadShoot() {
     std::string script;
     for (int i = 0; i < 7; ++i) {
-        int ms = 1200 + i * 250;
+        int ms = 1700 + i * 250;
         script += std::to_string(ms) + " move 200 60\n" + std::to_string(ms) + " press left\n" +
                   std::to_string(ms + 120) + " release left\n";
     }
-    script += "3000 press right\n3120 release right\n";
-    script += "3400 move 200 60\n3400 press left\n3520 release left\n3800 quit\n";
+    script += "3500 press right\n3620 release right\n";
+    script += "3900 move 200 60\n3900 press left\n4020 release left\n4300 quit\n";
     return script;
 }
 

@@ -77,10 +77,11 @@ std::vector<uint8_t> ExpectedWindow(int frame, int width, int height) {
     return rgb;
 }
 
-// The source sound as the card plays it, by ffmpeg itself: mono, 8-bit, 11000 Hz.
+// The source sound as the card plays it, by ffmpeg itself: mono, 8-bit, at the 11111 Hz
+// that the time constant for 11000 Hz gives.
 Bytes ConvertedSound(const TempDir& dir, const std::string& wav) {
     Outcome made = RunCommand({"ffmpeg", "-loglevel", "error", "-y", "-i", dir.File(wav), "-ac",
-                               "1", "-ar", "11000", "-f", "u8", dir.File("expected.u8")});
+                               "1", "-ar", "11111", "-f", "u8", dir.File("expected.u8")});
     EXPECT_EQ(made.status, 0) << made.err;
     return ReadFileBytes(dir.File("expected.u8"));
 }

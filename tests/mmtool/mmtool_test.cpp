@@ -207,8 +207,9 @@ TEST_F(MmtoolTest, InfoPrintsTheHeaderDerivedValuesAndChunks) {
     EXPECT_NE(info.out.find("frame raw"), std::string::npos) << info.out;
 }
 
-TEST_F(MmtoolTest, SoundArrivesAheadOfEachFrame) {
+TEST_F(MmtoolTest, SoundGoesOutAheadOfItsFramesAndEndsWithTheFilm) {
     WriteFrames();
+    // Two seconds of 8000 Hz sound under 20 frames at 15 a second (1.33 s).
     Bytes wav = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
     AppendLong(wav, 16);
     for (uint16_t word : {1, 1}) AppendWord(wav, word);  // PCM, mono
@@ -216,24 +217,54 @@ TEST_F(MmtoolTest, SoundArrivesAheadOfEachFrame) {
     AppendLong(wav, 8000);
     for (uint16_t word : {1, 8}) AppendWord(wav, word);
     wav.insert(wav.end(), {'d', 'a', 't', 'a'});
-    AppendLong(wav, 2000);
-    wav.resize(wav.size() + 2000, 0x80);
+    AppendLong(wav, 16000);
+    wav.resize(wav.size() + 16000, 0x80);
     WriteFileBytes(P("sound.wav"), wav);
-    ASSERT_EQ(Mmtool("encode --layout raw --wav " + P("sound.wav") + " --out " + P("a.mm") + " " +
-                     P("frames"))
+    std::string frames;
+    for (int f = 0; f < 20; ++f) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frames/%05d.png", f % kFrames + 1);
+        frames += " " + P(name);
+    }
+    ASSERT_EQ(Mmtool("encode --layout raw --wav " + P("sound.wav") + " --out " + P("a.mm") + frames)
                   .status,
               0);
     ToolRun info = Mmtool("info " + P("a.mm"));
     ASSERT_EQ(info.status, 0) << info.err;
     EXPECT_NE(info.out.find("types 2 21 49"), std::string::npos) << info.out;
-    // 8000 Hz at 15 frames a second: 533 or 534 samples before each frame, the rest after.
+    // Before the first frame its own 533 samples and 3072 ahead, three of the card's blocks;
+    // then each frame's 533 or 534, until the sound reaches the film's end: 10666 samples.
     size_t firstAudio = info.out.find("    21 audio");
-    size_t firstFrame = info.out.find("frame raw");
-    EXPECT_LT(firstAudio, firstFrame) << info.out;
+    EXPECT_LT(firstAudio, info.out.find("frame raw")) << info.out;
     char sized[40];
-    std::snprintf(sized, sizeof sized, "%-22s %8u", "audio", 533u);
-    EXPECT_NE(info.out.find(sized), std::string::npos) << info.out;
-    EXPECT_NE(info.out.find("chunks: 10"), std::string::npos) << info.out;
+    std::snprintf(sized, sizeof sized, "%-22s %8u", "audio", 3605u);
+    EXPECT_EQ(info.out.find(sized), firstAudio + 7) << info.out;
+    unsigned total = 0;
+    for (size_t at = info.out.find(" audio "); at != std::string::npos;
+         at = info.out.find(" audio ", at + 1))
+        total += unsigned(std::stoul(info.out.substr(at + 7)));
+    EXPECT_EQ(total, 10666u);
+}
+
+TEST_F(MmtoolTest, AFrameLongerThanTheRingsSlackInTheChosenLayoutTakesOneThatFits) {
+    // Noise that changes every pixel: the masks layout needs more than a raw frame for it.
+    fs::create_directories(dir_.path() / "noise");
+    uint32_t seed = 1;
+    for (int f = 0; f < 3; ++f) {
+        std::vector<uint8_t> pixels(kWidth * kHeight);
+        for (uint8_t& p : pixels) {
+            seed = seed * 1103515245 + 12345;
+            p = uint8_t(128 + (seed >> 16) % 128);
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "noise/%05d.png", f + 1);
+        WriteIndexedPng(P(name), pixels, TestPalette());
+    }
+    ASSERT_EQ(Mmtool("encode -q --layout masks --palette full -o " + P("n.mm") + " " + P("noise")).status, 0);
+    ToolRun info = Mmtool("info " + P("n.mm"));
+    ASSERT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("types 2 48"), std::string::npos) << info.out;
+    EXPECT_EQ(Mmtool("check " + P("n.mm")).status, 0);
 }
 
 TEST_F(MmtoolTest, EveryCommandHasHelp) {
@@ -336,3 +367,54 @@ TEST_F(MmtoolTest, LibRefusesMoviesThatCannotPlayOrNotBesideTheFirstAndCheckList
 }
 
 }  // namespace
+
+namespace {
+
+// A 4-second film of 32 x 16 raw frames at 15 a second with 8000 Hz sound placed as the
+// encoder places it; `silentFrom`..`silentTo` (frame numbers from 1) lose theirs, and a
+// frame chunk of `frameBytes` replaces every frame when not 0.
+Bytes HandMadeFilm(int silentFrom, int silentTo, uint32_t frameBytes = 0) {
+    constexpr int kFilmFrames = 60;
+    MovieHeaderFields header;
+    header.frameCount = kFilmFrames;
+    header.width = 32;
+    header.height = 16;
+    header.types = {frameBytes ? uint16_t(5) : uint16_t(2), 21};
+    Bytes film;
+    AppendChunk(film, 0, HeaderChunkData(header));
+    auto samplesBefore = [](int frame) { return std::min(frame * 8000 / 15 + 3072, 4 * 8000); };
+    for (int f = 1; f <= kFilmFrames; ++f) {
+        if (f < silentFrom || f > silentTo)
+            AppendChunk(film, 21, Bytes(size_t(samplesBefore(f) - samplesBefore(f - 1)), 0x90));
+        if (frameBytes)
+            AppendChunk(film, 5, Bytes(frameBytes, 0));
+        else
+            AppendChunk(film, 2, Bytes(32 * 16, uint8_t(128 + f)));
+    }
+    return film;
+}
+
+}  // namespace
+
+TEST_F(MmtoolTest, CheckPlaysTheFilmAndNamesTheFrameThatWouldWaitForSound) {
+    WriteFileBytes(P("whole.mm"), HandMadeFilm(0, -1));
+    WriteFileBytes(P("gap.mm"), HandMadeFilm(31, 40));
+    WriteFileBytes(P("big.mm"), HandMadeFilm(0, -1, 32 * 16 + 7));
+    const struct {
+        std::string args;
+        int status;
+        std::string said;
+    } kCases[] = {
+        {P("whole.mm"), 0, "whole.mm: plays in the games"},
+        {"--mem 250 " + P("whole.mm"), 0, "whole.mm: plays in the games"},
+        {P("gap.mm"), 1, "gap.mm: in game1 at 600 KB free, frame 41 (2667 ms)"},
+        {"--mem 250 " + P("gap.mm"), 1, "gap.mm: in game1b at 250 KB free, frame 41 (2667 ms)"},
+        {P("big.mm"), 1, "a frame of 519 bytes, more than the 518 the ring holds after its end"},
+        {"--mem 700 " + P("whole.mm"), 2, "--mem"},
+    };
+    for (const auto& c : kCases) {
+        ToolRun run = Mmtool("check " + c.args);
+        EXPECT_EQ(run.status, c.status) << c.args << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find(c.said), std::string::npos) << c.args << ": " << run.out << run.err;
+    }
+}

@@ -22,7 +22,7 @@ using test_support::TempDir;
 // A loaded animation is one block of frames behind an array of their starts.
 void FreeAni(AniArray frames) {
     machine::Free(const_cast<uint8_t*>(frames[0]));
-    machine::Free(frames);
+    machine::FreeRecord(frames);
 }
 
 class AssetFilesTest : public ::testing::Test {

@@ -130,6 +130,17 @@ std::vector<Point> Innocents(const DemoGame& demo, const FilmWindow& window) {
     return AimPoints(demo, window, [](const DemoTarget& t) { return t.look == Look::kInnocent; });
 }
 
+// Where the outlaws of the scenes with this backdrop stand: a player who knows where to look
+// shoots each in time, even at the hardest level.
+std::vector<Point> OutlawsAt(const DemoGame& demo, const FilmWindow& window, Backdrop backdrop) {
+    std::set<Point> points;
+    for (const DemoScene& scene : demo.scenes)
+        for (const DemoTarget& t : scene.targets)
+            if (scene.backdrop == backdrop && t.look == Look::kOutlaw && !t.op.empty())
+                points.insert(Aim(t, window));
+    return {points.begin(), points.end()};
+}
+
 TEST(DemoPlaythrough, FirstGameFromTheTitleToTheEndThroughEveryScene) {
     const DemoGame demo = FirstGameDemo();
     const std::vector<Point> good = GoodAims(demo, kFirst.window);
@@ -138,8 +149,10 @@ TEST(DemoPlaythrough, FirstGameFromTheTitleToTheEndThroughEveryScene) {
         {"never shoots, continues after the game is lost", {}, 60000, {}, 0, "1700000000", 15000},
         {"shoots innocents too", Join(good, Innocents(demo, kFirst.window)), 150000, {}, 0,
          "1700000077", 15000},
-        {"bank at level 1", good, 60000, {{"CUR_SCENE", "scene45"}}},
-        {"bank at level 3", good, 60000, {{"CUR_SCENE", "scene45"}, {"DIFFICULTY", "3"}}},
+        {"bank at level 1", OutlawsAt(demo, kFirst.window, Backdrop::kBank), 60000,
+         {{"CUR_SCENE", "scene45"}}},
+        {"bank at level 3", OutlawsAt(demo, kFirst.window, Backdrop::kBank), 60000,
+         {{"CUR_SCENE", "scene45"}, {"DIFFICULTY", "3"}}},
         {"shoots the hostage", Innocents(demo, kFirst.window), 8000, {{"CUR_SCENE", "scene65"}}},
         {"too late for the bartender", good, 12000, {{"CUR_SCENE", "scene69"}}},
         {"shoots the bartender again and again", Innocents(demo, kFirst.window), 30000,
@@ -190,6 +203,9 @@ TEST(DemoPlaythrough, FirstGameFromTheTitleToTheEndThroughEveryScene) {
         runs.push_back({"the prospector's clue", good, 9000,
                         {{"BEEN_TO", "15"}, {"CUR_SCENE", "scene159"}}, 173 * k});
     for (int k = 0; k < 3; ++k) {
+        runs.push_back({"the tosses", good, 20000,
+                        {{"BEEN_TO", "63"}, {"CUR_SCENE", "scene170"}}, 0,
+                        std::to_string(1700000150 + k)});
         runs.push_back({"the bank's end", {}, 12000,
                         {{"GOT_INTO", "4"}, {"BAD_MEN", "10"}, {"CUR_SCENE", "bankgo"}}, 97 * k});
         runs.push_back({"the bottles", good, 40000, {{"CUR_SCENE", "scene114"}}, 0,
@@ -232,6 +248,9 @@ TEST(DemoPlaythrough, SecondGameWithEachGuideToTheTallyThroughEveryScene) {
                     "1700000000", 15000});
     runs.push_back({"never shoots, another day", {}, 100000, {}, 0, "1700000400", 15000});
     runs.push_back({"never shoots, a third day", {}, 100000, {}, 0, "1700000500", 15000});
+    for (int k = 0; k < 8; ++k)
+        runs.push_back({"never shoots, yet another day", {}, 40000, {}, 0,
+                        std::to_string(1700001000 + 101 * k), 15000});
     runs.push_back({"shoots innocents too", Join(beaver, Innocents(demo, w)), 60000, {}, 0,
                     "1700000000", 15000});
     runs.push_back({"lets his guide be shot", {}, 12000,
@@ -260,10 +279,10 @@ TEST(DemoPlaythrough, SecondGameWithEachGuideToTheTallyThroughEveryScene) {
                          {"DIFFICULTY", std::to_string(level)}, {"CUR_SCENE", "beavhit"}}});
     }
     // Where the playback clock or the random draws pick the scene: at other moments.
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 6; ++k) {
         runs.push_back({"the cave's skull", beaver, 8000,
                         {{"GOT_TO", "238"}, {"CUR_SCENE", "scene238"}}, 0,
-                        std::to_string(1700000200 + k)});
+                        std::to_string(1700000200 + 37 * k)});
         runs.push_back({"the second padre", beaver, 8000,
                         {{"WHICH_PADRE", "1"}, {"GOT_TO", "50"}, {"CUR_SCENE", "padwon"}},
                         131 * k});

@@ -28,16 +28,12 @@ std::string SampleDir(int game) {
     return std::string(DUSK_BIN_DIR) + "/../sample/game" + std::to_string(game);
 }
 
-// Whatever samplegame writes must stay clean: no error, and no warning but the one that
-// its WAIT picture takes a little more memory than the shoot-out's store.
+// Whatever samplegame writes must stay clean: no error and no warning.
 TEST(SceneCheck, SampleGamesAreClean) {
     for (int game : {1, 2}) {
-        ProgramResult r = Check({"--dir", SampleDir(game)});
+        ProgramResult r = Check({"--dir", SampleDir(game), "--werror"});
         EXPECT_EQ(r.status, 0) << "game " << game << ":\n" << r.out << r.err;
-        EXPECT_EQ(r.out, SampleDir(game) +
-                             "/shootout.ani: warning: frame 0 needs 444 bytes of save-under; the "
-                             "game keeps 400 bytes for it and takes more here, from the memory "
-                             "the game starts with\n");
+        EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, "");
     }
 }
@@ -189,6 +185,36 @@ const char kManyMistakes[] =
     "START scene1\n"                                // 22
     "END\n";
 
+// --mem runs the games' own start-up in that much memory: a game that does not fit gets
+// one line for its directory with what its parts need; a scene file that runs out is
+// reported at the line being read, and nothing after it is checked.
+TEST(SceneCheck, AGameThatDoesNotFitSaysWhatItNeeds) {
+    const std::string needs = "@: error: the game needs 58 KB where %s KB are free: scene "
+                              "records 1 KB, pictures and sounds 44 KB, the film ring at "
+                              "least 13 KB\n";
+    const struct {
+        const char* kb;
+        std::string lines;
+    } kCases[] = {
+        {"58", ""},
+        {"57", needs},
+        {"20", needs},
+        {"0", needs + "@/game.scn:1: error: Not enough Memory to run program, AllocateScene\n"},
+    };
+    for (const auto& c : kCases) {
+        TempDir dir;
+        test_support::WriteRunnableGame(dir, "DUSKRA.CFG", {}, kCleanScene);
+        test_support::WriteSceneLibrary(dir, "game.lib", {{"scene1"}});
+        ProgramResult r = Check({"--dir", dir.path().string(), "--mem", c.kb});
+        std::string expected = c.lines;
+        for (size_t at; (at = expected.find('@')) != std::string::npos;)
+            expected.replace(at, 1, dir.path().string());
+        if (size_t at = expected.find("%s"); at != std::string::npos) expected.replace(at, 2, c.kb);
+        EXPECT_EQ(r.out, expected) << c.kb;
+        EXPECT_EQ(r.status, expected.empty() ? 0 : 1) << c.kb;
+    }
+}
+
 TEST(SceneCheck, EveryMistakeOfASceneFileIsReportedInOneRun) {
     TempDir dir;
     dir.Write("many.scn", kManyMistakes);
@@ -311,6 +337,7 @@ TEST(SceneCheck, ExitStatusSaysWhetherThereWereErrorsOrTheCommandWasWrong) {
         {{"warned.scn", "--game", "1", "--graph", "g.png"}, 2, "a .dot or an .svg file"},
         {{"--dir", "."}, 2, "holds both DUSKRA.CFG and DUSKRA2.CFG"},
         {{"--bogus"}, 2, "unknown or ambiguous option --bogus"},
+        {{"warned.scn", "--game", "1", "--mem", "637"}, 2, "--mem takes KB of free conventional"},
     };
     for (const auto& c : kCases) {
         ProgramResult r = Check(c.args, dir.path());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "input/input_device.h"
+#include "machine/pc.h"
 #include "rules/game1/story_ops.h"
 #include "rules/game_definition.h"
 #include "rules/standard_ops.h"
@@ -23,6 +24,10 @@ protected:
     void Parse(const std::string& text) {
         dir_.Write("test.scn", text);
         test_support::MachineOn(dir_);
+        // The lists of an earlier parse went with its machine.
+        sceneList = startScene = nullptr;
+        zoneList = globalZoneList = nullptr;
+        msgGroupList = nullptr;
         ParseSceneFile("test.scn");
     }
     TempDir dir_;
@@ -234,6 +239,36 @@ TEST_F(SceneParser, ScrambledFileReadsLikeThePlainOne) {
     EXPECT_EQ(s->next, s);
     EXPECT_STREQ(s->preopData.text, "hold");
     EXPECT_EQ(s->data[0].number, 9);
+}
+
+// Each record takes of the PC's memory its packed size there (far pointers of 4 bytes) with
+// the heap's 4-byte header, in whole paragraphs; so do the names and text arguments.
+TEST_F(SceneParser, RecordsTakeTheirSizeOnThePcInDosMemory) {
+    scrambledFiles = 0;
+    const std::string base = "SCENE a 1 2 ;\n";
+    const std::string end = "START a\nEND\n";
+    const struct {
+        const char* what;
+        std::string more;
+        uint16_t paragraphs;
+    } kCases[] = {
+        {"Scene of 114 bytes, name of 2", "SCENE b 1 2 ;\n", 8 + 1},
+        {"a name of 13 bytes", "SCENE abcdefghijkl 1 2 ;\n", 8 + 2},
+        {"Zone of 28", "ZONE z 1 2 ;\n", 2 + 1},
+        {"NZone of 24 in it", "ZONE z 1 2 RECT 1 2 3 4 a 0 NEWSCENE 0 ;\n", 2 + 1 + 2},
+        {"MsgDataList of 12, MsgData of 16", "MSG g t 1 2 END\n", 1 + 1 + 2 + 1},
+        {"a text argument", "SCENE b 1 2 PREOP PAUSE hold ;\n", 8 + 1 + 1},
+    };
+    auto paragraphsTaken = [&](const std::string& text) {
+        Parse(text);
+        uint16_t largest = 0;
+        machine::DosAllocMem(0xFFFF, &largest);
+        return 0xFFFF - largest;  // the machine's whole arena is the same each time
+    };
+    const int baseTaken = paragraphsTaken(base + end);
+    for (const auto& c : kCases) {
+        EXPECT_EQ(paragraphsTaken(base + c.more + end) - baseTaken, c.paragraphs) << c.what;
+    }
 }
 
 }  // namespace

@@ -51,6 +51,22 @@ TEST(AssetTool, FramesBecomeRunListsOfTheirVisiblePixelsAndTheChosenPalette) {
     EXPECT_EQ(shown.height, 3);
 }
 
+// A picture whose origin lies inside it (a cursor centred on its aim) is shown whole, and
+// its origin comes back with it.
+TEST(AssetTool, AFrameReachingAboveAndLeftOfItsOriginIsShownWhole) {
+    IndexedPicture cross{5, 5, std::vector<uint8_t>(25, 0), 2, 2};
+    for (int i = 0; i < 5; ++i) cross.pixels[size_t(2 * 5 + i)] = cross.pixels[size_t(i * 5 + 2)] = 9;
+    cross.pixels[0] = 7;  // the top-left corner: up two rows and left two columns
+    Bytes frame = EncodeRunList(cross, 0);
+    IndexedPicture shown = RenderRunList(frame, 0);
+    EXPECT_EQ(shown.width, 5);
+    EXPECT_EQ(shown.height, 5);
+    EXPECT_EQ(shown.originX, 2);
+    EXPECT_EQ(shown.originY, 2);
+    EXPECT_EQ(shown.pixels, cross.pixels);
+    EXPECT_EQ(EncodeRunList(shown, 0), frame);
+}
+
 TEST(AssetTool, BackgroundAndSoundGoThereAndBack) {
     TempDir dir;
     WriteFramePng(dir, "back.png", 320, 200);
@@ -159,7 +175,9 @@ TEST(AssetTool, PicturesOfAnyKindAreFittedToThePaletteTheGameLeavesThem) {
         auto [low, high] = std::minmax_element(back.picture.pixels.begin(), back.picture.pixels.end());
         EXPECT_GE(*low, 16) << c.picture;
         EXPECT_LE(*high, 127) << c.picture;
-        if (std::string(c.picture) == "part.png") EXPECT_EQ(back.picture.pixels, inPart);
+        if (std::string(c.picture) == "part.png") {
+            EXPECT_EQ(back.picture.pixels, inPart);
+        }
     }
 
     // A sprite with a transparent surround: its visible pixels in the part given, the rest

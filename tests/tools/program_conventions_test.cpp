@@ -15,7 +15,8 @@ using test_support::ProgramResult;
 using test_support::RunTool;
 
 const char* const kPrograms[] = {"game1",    "game1b",    "game2",    "guncal",    "mmtool",
-                                 "assettool", "scramble", "samplegame", "scenecheck"};
+                                 "assettool", "scramble", "samplegame", "scenecheck",
+                                 "mmtool-game1b"};
 
 TEST(ProgramConventions, EveryProgramPrintsItsVersionAndHelpAndRefusesBadUsageWithTwo) {
     TempDir dir;

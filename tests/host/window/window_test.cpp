@@ -213,6 +213,66 @@ TEST_F(GameWindow, FatalMessageIsAlsoShownInABoxOverTheWindow) {
     EXPECT_NE(out_.Read("out").find("Cannot open file game.scn"), std::string::npos) << out_.Read("out");
 }
 
+// P stops the game's time: a run to 3 s of virtual time paused for 2 s takes 5 s or more
+// (and the watchdog, which ends a game whose time stands still for a second, lets it be).
+// While paused the window shows the sign over the picture; going on, the same picture again.
+TEST_F(GameWindow, PauseKeyHoldsVirtualTimeAndShowsTheSignInTheWindowOnly) {
+    auto started = std::chrono::steady_clock::now();
+    Child game(display_, {"--dir", game_.path().string(), "--scale", "1", "--until", "3000"}, out_);
+    unsigned long window = display_.WaitForWindow("game1", 10);
+    ASSERT_NE(window, 0u) << out_.Read("err");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // past the start-up fade
+    int width = 0, height = 0;
+    std::vector<uint32_t> before = display_.Capture(window, &width, &height);
+    display_.XDoTool("key --window " + std::to_string(window) + " p");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    std::vector<uint32_t> paused = display_.Capture(window, &width, &height);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    display_.XDoTool("key --window " + std::to_string(window) + " p");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::vector<uint32_t> after = display_.Capture(window, &width, &height);
+    EXPECT_EQ(game.Wait(10), 0) << out_.Read("err");
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_GE(seconds, 5.0);
+
+    ASSERT_EQ(width, 320);
+    ASSERT_EQ(height, 240);
+    EXPECT_EQ(after, before);
+    // The sign: a black band across the middle with white letters, the rest as it was.
+    int changedRows = 0, white = 0;
+    for (int y = 0; y < height; ++y) {
+        bool changed = false;
+        for (int x = 0; x < width; ++x) {
+            uint32_t pixel = paused[size_t(y) * width + x];
+            changed = changed || pixel != before[size_t(y) * width + x];
+            white += pixel == 0xFFFFFFu;
+        }
+        changedRows += changed;
+        if (changed) {
+            EXPECT_GE(y, 100) << "row " << y;
+            EXPECT_LT(y, 140) << "row " << y;
+        }
+    }
+    EXPECT_GT(changedRows, 10);
+    EXPECT_GT(white, 100);
+}
+
+TEST_F(GameWindow, ScaleTooLargeForTheDesktopGivesWayToTheLargestThatFits) {
+    Child game(display_, {"--dir", game_.path().string(), "--scale", "16"}, out_);
+    unsigned long window = display_.WaitForWindow("game1", 10);
+    ASSERT_NE(window, 0u) << out_.Read("err");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    int width = 0, height = 0;
+    display_.Capture(window, &width, &height);
+    game.Interrupt();
+    EXPECT_EQ(game.Wait(10), 0) << out_.Read("err");
+    EXPECT_EQ(width, 1280);  // 4 x 320 on the display of 1280 x 1024
+    EXPECT_EQ(height, 960);
+    EXPECT_EQ(out_.Read("err"),
+              "game1: scale 16 does not fit the desktop (1280x1024): taking scale 4\n");
+}
+
 TEST(GameWindowRefused, DisplayThatCannotBeOpenedEndsWithStatusTwoAndSaysSo) {
     TempDir game, out;
     WriteStillGame(game);
