@@ -33,7 +33,6 @@ AniArray numberPictures = nullptr;
 namespace {
 
 constexpr uint16_t kStorageBytes = 4096;  // kept from the player's memory sizing
-constexpr uint16_t kShootoutStoreBytes = 400;
 constexpr uint32_t kRunHeaderBytes = 4;  // length and offset words
 constexpr uint32_t kSaveEndBytes = 4;
 

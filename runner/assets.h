@@ -24,6 +24,10 @@ enum SoundEffect : int16_t {
     kSoundEffectCount,
 };
 
+// The save-under the shoot-out's arming picture (frame 0 of shootout.ani) is given at the
+// least ("so_store").
+constexpr uint16_t kShootoutStoreBytes = 400;
+
 // The held assets; empty until LoadAssets has loaded them (a null picture draws nothing).
 extern SoundSample soundEffects[kSoundEffectCount];
 extern const uint8_t* bulletPictures[2];  // shot loaded, shot spent

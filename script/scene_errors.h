@@ -28,6 +28,12 @@ public:
     virtual void RectRead(Zone*, NZone*, const char* /*op*/, int /*line*/) {}
     // A scene item that names an op (`item` is its keyword, as in the file).
     virtual void SceneOpNamed(Scene*, const char* /*item*/, const char* /*op*/, int /*line*/) {}
+    // What the games take without a word but an author rarely means: a number token with
+    // more after its digits (read as the leading number), and a statement keyword inside a
+    // block (skipped with the block's other unknown tokens, as after a forgotten ";").
+    virtual void NumberWithText(const char* /*token*/, int32_t /*number*/, int /*line*/) {}
+    virtual void KeywordInBlock(const char* /*keyword*/, const char* /*blockName*/,
+                                bool /*isScene*/, int /*blockLine*/, int /*line*/) {}
 
 protected:
     ~SceneSink() = default;

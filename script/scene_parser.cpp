@@ -155,7 +155,7 @@ Op DefaultOp(const OpEntry<Op>* table, const char* missingMessage) {
 bool ReadNumberOrString(Parser& p, ScriptValue* value) {
     const char* token = GetString(&p.stream);
     int32_t number;
-    if (ReadLeadingNumber(token, &number)) {
+    if (ReadNumberToken(token, &number)) {
         *value = {number, nullptr};
         return false;
     }
@@ -201,6 +201,20 @@ void ParseRect(Parser& p, Zone* zone) {
     sceneSink->RectRead(zone, rect, op, line);
 }
 
+// A statement keyword read among a block's items is skipped as any unknown token is; the
+// sink hears of the first in each block, since a forgotten ";" is the usual cause.
+void NoteStrayKeyword(const Parser& p, const char* blockName, bool isScene, int blockLine,
+                      bool* told) {
+    if (*told) return;
+    for (const KeywordEntry* keyword = kTopLevelKeywords; keyword->name; ++keyword) {
+        if (keyword->code != kComment && NamesMatch(p.token, keyword->name)) {
+            *told = true;
+            sceneSink->KeywordInBlock(p.token, blockName, isScene, blockLine, tokenLine);
+            return;
+        }
+    }
+}
+
 void ParseZone(Parser& p, NameIndex<Zone>& index) {
     p.inBlock = true;
     int line = lineNumber;
@@ -214,6 +228,7 @@ void ParseZone(Parser& p, NameIndex<Zone>& index) {
         machine::FreeRecord(rect);
     }
     zone->next = nullptr;
+    bool strayTold = false;
     for (;;) {
         switch (LookupKeyword(&p.stream, p.token, kZoneKeywords)) {
             case kZoneEnd:
@@ -237,8 +252,9 @@ void ParseZone(Parser& p, NameIndex<Zone>& index) {
             case kZoneRect:
                 ParseRect(p, zone);
                 break;
-            default:
-                break;  // not an item of a zone: skipped
+            default:  // not an item of a zone: skipped
+                NoteStrayKeyword(p, zone->name, false, line, &strayTold);
+                break;
         }
     }
 }
@@ -279,7 +295,7 @@ void ParseData(Parser& p, Scene* scene) {
         const char* token = GetString(&p.stream);
         if (token[0] == '.') return;
         int32_t number;
-        if (ReadLeadingNumber(token, &number)) {
+        if (ReadNumberToken(token, &number)) {
             scene->dataKind[slot] = kDataNumber;
             scene->data[slot] = {number, nullptr};
         } else {
@@ -297,6 +313,7 @@ void ParseScene(Parser& p) {
     scene->firstFrame = uint32_t(GetInt(&p.stream));
     scene->lastFrame = uint32_t(GetInt(&p.stream));
     ResetScene(scene);
+    bool strayTold = false;
     for (;;) {
         switch (LookupKeyword(&p.stream, p.token, kSceneKeywords)) {
             case kSceneEnd:
@@ -350,8 +367,9 @@ void ParseScene(Parser& p) {
             case kSceneDiff:
                 scene->diff = GetInt(&p.stream);
                 break;
-            default:
-                break;  // not an item of a scene: skipped
+            default:  // not an item of a scene: skipped
+                NoteStrayKeyword(p, scene->name, true, line, &strayTold);
+                break;
         }
     }
 }
@@ -459,7 +477,13 @@ int16_t SkipStatementRest(Parser& p) {
     bool inMessages = p.inMessages, inBlock = p.inBlock;
     p.inMessages = p.inBlock = false;
     for (;;) {
-        int16_t code = LookupKeyword(&p.stream, p.token, kTopLevelKeywords);
+        int16_t code;
+        try {
+            code = LookupKeyword(&p.stream, p.token, kTopLevelKeywords);
+        } catch (const SceneResumeAtStatement&) {
+            // A damaged token inside what is passed over: reported, and passed over too.
+            continue;
+        }
         if (inMessages) {
             if (EndsMessages(p.token)) return -1;
         } else if (code >= 0) {

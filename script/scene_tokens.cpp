@@ -87,10 +87,12 @@ char* GetString(SceneStream* stream) {
     }
 }
 
-bool ReadLeadingNumber(const char* text, int32_t* number) {
+namespace {
+// The number at the text's start, and where its digits end (null without one).
+const char* LeadingNumberEnd(const char* text, int32_t* number) {
     bool negative = *text == '-';
     if (*text == '-' || *text == '+') ++text;
-    if (*text < '0' || *text > '9') return false;
+    if (*text < '0' || *text > '9') return nullptr;
     int64_t value = 0;
     for (; *text >= '0' && *text <= '9'; ++text) {
         value = value * 10 + (*text - '0');
@@ -99,12 +101,19 @@ bool ReadLeadingNumber(const char* text, int32_t* number) {
     if (negative) value = -value;
     if (value > INT32_MAX) value = INT32_MAX;
     *number = int32_t(value);
-    return true;
+    return text;
+}
+}  // namespace
+
+bool ReadNumberToken(const char* token, int32_t* number) {
+    const char* end = LeadingNumberEnd(token, number);
+    if (end && *end) sceneSink->NumberWithText(token, *number, tokenLine);
+    return end != nullptr;
 }
 
 int32_t GetInt(SceneStream* stream) {
     int32_t number;
-    if (!ReadLeadingNumber(GetString(stream), &number)) {
+    if (!ReadNumberToken(GetString(stream), &number)) {
         SceneError("GetInt: Argument not an number at line %d\n", lineNumber);
     }
     return number;

@@ -43,6 +43,6 @@ int16_t LookupKeyword(SceneStream* stream, char* token, const KeywordEntry* tabl
 // Skips the rest of a comment line: up to 254 bytes, through its line feed.
 void SkipCommentLine(SceneStream* stream);
 
-// Reads an optional sign and at least one digit from the start of the text; what follows
-// is ignored. Out-of-range values saturate.
-bool ReadLeadingNumber(const char* text, int32_t* number);
+// Reads an optional sign and at least one digit from the start of the token; what follows
+// is ignored, and told to the sink. Out-of-range values saturate.
+bool ReadNumberToken(const char* token, int32_t* number);

@@ -14,9 +14,9 @@ set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 
-all_targets=(config scene_game1 scene_game2 state_game1 state_game2 movie movie_single
-             library ani vga sound sound_single gun_config lightgun_cal input_script settings
-             png wav media)
+all_targets=(config scene_game1 scene_game2 scenecheck_game1 scenecheck_game2 state_game1
+             state_game2 movie movie_single library ani vga sound sound_single gun_config
+             lightgun_cal input_script settings png wav media)
 
 usage() {
     echo "Usage: scripts/fuzz.sh SECONDS [TARGET...]" >&2
@@ -42,6 +42,8 @@ max_len_of() {
     case "$1" in
         movie | movie_single | library) echo 65536 ;;
         media) echo 16384 ;;
+        # The checker reads on after every fault, so an input costs as much as it is long.
+        scenecheck_game1 | scenecheck_game2) echo 2048 ;;
         *) echo 8192 ;;
     esac
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "tools/asset_encoder.h"
+#include "tools/picture_file.h"
 #include "tools/png_image.h"
 #include "tools/sound_reader.h"
 
@@ -13,25 +14,34 @@ namespace {
     throw std::runtime_error(path + ": " + why);
 }
 
-IndexedPicture ReadIndexed(const std::string& path) {
-    PngImage png = ReadPng(path);
-    if (!png.indexed)
-        Fail(path, "needs an indexed (palette) PNG, so that its colours are the game's");
-    return {png.width, png.height, png.pixels};
-}
-
-PalettePart PaletteOf(const std::string& path, PaletteRange range) {
-    if (range.count == 0) return {};
+void CheckRange(const std::string& path, PaletteRange range) {
     if (range.first < 0 || range.count < 0 || range.count > 255 || range.first + range.count > 256)
         Fail(path, "the palette range must lie within entries 0 to 255, at most 255 entries");
-    PngImage png = ReadPng(path);
-    PalettePart part{uint8_t(range.first), {}};
-    for (int i = range.first; i < range.first + range.count; ++i)
-        for (int c = 0; c < 3; ++c) {
-            size_t at = size_t(i) * 3 + c;
-            part.rgb.push_back(at < png.palette.size() ? png.palette[at] : 0);
-        }
-    return part;
+}
+
+// The pictures in the part, with a line for what did not fit as it was.
+PartPictures Fitted(const std::vector<std::string>& paths, PaletteRange range, int transparent) {
+    CheckRange(paths[0], range);
+    std::vector<PngImage> pictures;
+    for (const std::string& path : paths) pictures.push_back(ReadPicture(path));
+    PartPictures fitted;
+    try {
+        fitted = FitToPart(pictures, range, transparent);
+    } catch (const std::invalid_argument& e) {
+        Fail(paths[0], e.what());
+    }
+    const std::string entries = std::to_string(range.first) + " to " +
+                                std::to_string(range.first + range.count - 1);
+    if (fitted.outsidePixels > 0)
+        std::fprintf(stderr,
+                     "assettool: %s: %zu pixels use palette entries outside %s, whose colours "
+                     "the game sets itself: the colours are chosen anew in %s\n",
+                     paths[0].c_str(), fitted.outsidePixels, entries.c_str(), entries.c_str());
+    if (fitted.reduced && fitted.colours > fitted.entries)
+        std::fprintf(stderr, "assettool: %s: %d colours in the %d entries %s: %d merged with a near one\n",
+                     paths[0].c_str(), fitted.colours, fitted.entries, entries.c_str(),
+                     fitted.colours - fitted.entries);
+    return fitted;
 }
 
 // Runs an encoder or parser, naming the file in the message of whatever does not fit.
@@ -80,27 +90,39 @@ void WriteWav(const std::string& path, const Bytes& samples, uint32_t rate) {
 
 }  // namespace
 
-void MakeAni(const std::vector<std::string>& framePngs, const std::string& outPath,
+void MakeAni(const std::vector<std::string>& framePaths, const std::string& outPath,
              PaletteRange palette, int transparent) {
-    if (framePngs.empty()) Fail(outPath, "no frames given");
-    std::vector<IndexedPicture> frames;
-    for (const std::string& png : framePngs) frames.push_back(ReadIndexed(png));
-    PalettePart part = PaletteOf(framePngs[0], palette);
-    WriteFileBytes(outPath,
-                   Checked(outPath, [&] { return EncodeAni(part, frames, uint8_t(transparent)); }));
+    if (framePaths.empty()) Fail(outPath, "no frames given");
+    PartPictures fitted = Fitted(framePaths, palette, transparent);
+    WriteFileBytes(outPath, Checked(outPath, [&] {
+                       return EncodeAni(fitted.palette, fitted.frames, uint8_t(transparent));
+                   }));
 }
 
-void MakeBackground(const std::string& png, const std::string& outPath, PaletteRange palette) {
-    IndexedPicture picture = ReadIndexed(png);
-    PalettePart part = PaletteOf(png, palette);
-    WriteFileBytes(outPath, Checked(png, [&] { return EncodeBackground(part, picture); }));
+void MakeBackground(const std::string& picture, const std::string& outPath, PaletteRange palette) {
+    PartPictures fitted = Fitted({picture}, palette, -1);
+    WriteFileBytes(outPath, Checked(picture, [&] {
+                       return EncodeBackground(fitted.palette, fitted.frames[0]);
+                   }));
 }
 
 void MakeSound(const std::string& sound, const std::string& outPath, uint32_t rate) {
     SoundFileReader reader(sound, rate, true);
-    // One sample more than a sound effect holds is enough to know it is too long.
+    // One sample more than a sound effect holds is enough to know it is too long; the rest
+    // is only counted, to say how long.
     Bytes samples(kAssetFileLimit + 1);
     samples.resize(reader.Read(samples.data(), samples.size()));
+    if (samples.size() > kAssetFileLimit) {
+        uint64_t total = samples.size();
+        for (size_t n; (n = reader.Read(samples.data(), samples.size())) > 0;) total += n;
+        char why[160];
+        std::snprintf(why, sizeof why,
+                      "the sound would be %llu bytes (%.1f s at %u Hz); the game reads at most "
+                      "%u (%.1f s)",
+                      static_cast<unsigned long long>(total), double(total) / rate, rate,
+                      kAssetFileLimit, double(kAssetFileLimit) / rate);
+        Fail(sound, why);
+    }
     WriteFileBytes(outPath, Checked(sound, [&] { return EncodeSound(samples); }));
 }
 

@@ -1,4 +1,4 @@
-// The asset converter's commands: PNG pictures and WAV sounds to the game's ".ani",
+// The asset converter's commands: pictures and sounds to the game's ".ani",
 // "backgrnd.vga" and ".8b" files, and back to PNG and WAV for inspection. Each throws
 // std::runtime_error naming the file and saying what does not fit.
 #pragma once
@@ -6,16 +6,14 @@
 #include <string>
 #include <vector>
 
-struct PaletteRange {
-    int first = 0;
-    int count = 0;  // entries first to first + count - 1 of the pictures' palette
-};
+#include "tools/part_colours.h"
 
-// Indexed PNG frames, all of one palette; pixels of index `transparent` are left out of the
-// run lists.
+// Frames of any picture files (ReadPicture), fitted to the palette part (FitToPart, which
+// says how); pixels of index `transparent` are left out of the run lists. What was reduced
+// or lay outside the part is told on standard error.
 void MakeAni(const std::vector<std::string>& framePngs, const std::string& outPath,
              PaletteRange palette, int transparent);
-// An indexed PNG of at most 320 x 200 pixels.
+// A picture of at most 320 x 200 pixels, fitted to the palette part as MakeAni's frames.
 void MakeBackground(const std::string& png, const std::string& outPath, PaletteRange palette);
 // Any sound file, as 8-bit unsigned mono at `rate` (the film sound's, 8000 or 11000 Hz).
 void MakeSound(const std::string& sound, const std::string& outPath, uint32_t rate);

@@ -16,6 +16,14 @@ constexpr uint16_t kHeaderChunk = 0;
 constexpr uint32_t kHeaderWords = 6;       // frames, rate, mode, width, height, a type
 constexpr uint32_t kFirstFilmAt = 10;      // after the mark, the directory's offset and 4 bytes
 constexpr uint32_t kLongestHeader = 4096;  // a type list is a few words
+constexpr uint32_t kFramesPerSecond = 30;  // scene frame numbers count thirtieths
+
+// Thirtieths of a second as seconds with one decimal: "5.0 s".
+std::string Seconds(uint32_t thirtieths) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", thirtieths / double(kFramesPerSecond));
+    return text;
+}
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -242,13 +250,20 @@ private:
                        " frames of " + std::to_string(h.timing.frameStep) +
                        " thirtieths of a second from frame " + std::to_string(scene->firstFrame) +
                        " end at frame " + std::to_string(end) + ")");
+        } else if (end > scene->lastFrame + kFramesPerSecond) {
+            // The usual cause: frames counted in the film's own rate.
+            Report(Severity::kWarning, scene,
+                   "it ends " + Seconds(scene->lastFrame - scene->firstFrame) + " into its film " +
+                       film + ", which runs " + Seconds(end - scene->firstFrame) +
+                       ": frame numbers count thirtieths of a second, whatever the film's rate");
         }
     }
 
     void CheckBufferFile() {
         File buffer = Open(files_.buffer);
         if (!buffer) {
-            findings_.Error(files_.bufferName, 0, "the buffer file is missing");
+            findings_.Error(files_.namedIn, files_.namedAtLine,
+                            "the buffer file " + files_.bufferName + " is missing");
             return;
         }
         uint64_t size = SizeOf(buffer.get());

@@ -16,6 +16,9 @@ struct FilmFiles {
     std::string gameDir;  // host path, for films of their own
     // The games' own start-up has told already what stops the library as a whole.
     bool libraryFaultsReported;
+    // Where the buffer file is named: a missing one is reported there.
+    std::string namedIn;
+    int namedAtLine;
 };
 
 void CheckFilms(const FilmFiles& files, const std::string& sceneReport, const SceneFileModel& model,

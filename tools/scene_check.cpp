@@ -9,6 +9,8 @@
 #include "script/scene_errors.h"
 #include "script/scene_lookup.h"
 #include "script/scene_parser.h"
+#include "tools/record_names.h"
+#include "tools/scene_fault_text.h"
 #include "tools/scene_graph.h"
 
 namespace {
@@ -22,7 +24,22 @@ public:
     CheckingSink(const std::string& file, Findings& findings, SceneFileModel& model)
         : file_(file), findings_(findings), model_(model) {}
 
-    void Fault(int line, const char* message) override { findings_.Error(file_, line, message); }
+    void Fault(int line, const char* message) override {
+        findings_.Error(file_, line, CheckerFaultText(message));
+    }
+    void NumberWithText(const char* token, int32_t number, int line) override {
+        findings_.Warning(file_, line,
+                          std::string("the number ") + token + " is read as " +
+                              std::to_string(number) + ": the games ignore what follows its digits");
+    }
+    void KeywordInBlock(const char* keyword, const char* blockName, bool isScene, int blockLine,
+                        int line) override {
+        findings_.Error(file_, line,
+                        std::string(keyword) + " stands inside the block of " +
+                            (isScene ? "scene " : "zone ") + blockName + " (line " +
+                            std::to_string(blockLine) +
+                            "), which skips it and reads on: is a ; missing before this line?");
+    }
     void Unresolved(const char* message, const char* name, bool isZone) override {
         unresolved_.push_back({message, name ? name : "", isZone, name != nullptr});
     }
@@ -44,12 +61,14 @@ public:
 
     // The reference check's findings, at the line of each record's first use.
     void ReportUnresolved() {
+        const RecordNames<Zone> zones(zoneList);
+        const RecordNames<Scene> scenes(sceneList);
         for (const Reference& u : unresolved_) {
             int line = 0;
             if (u.named && u.isZone) {
-                line = model_.firstZoneUse[FindZone(u.name.c_str(), zoneList)];
+                line = model_.firstZoneUse[zones.Find(u.name)];
             } else if (u.named) {
-                line = model_.LineOf(FindScene(u.name.c_str(), sceneList));
+                line = model_.LineOf(scenes.Find(u.name));
             }
             findings_.Error(file_, line, u.message);
         }
@@ -174,27 +193,30 @@ std::string Upper(std::string text) {
 // A rule op bound in the file goes to its fixed scenes when the game reaches it: each must
 // be defined. One line for each op, at the first line that binds it.
 void ReportRuleScenes(const std::string& file, const SceneFileModel& model, Findings& findings) {
-    using Op = std::pair<std::string, std::string>;  // kind and name
-    std::map<Op, int> bound;                         // the first line that binds it
+    // Keyed "KIND NAME"; the first line that binds it.
+    std::unordered_map<std::string, int> bound;
     for (const SceneFileModel::NamedOp& named : model.sceneOps)
-        bound.emplace(Op(named.item, Upper(named.op)), named.line);
+        bound.emplace(named.item + " " + Upper(named.op), named.line);
     for (const SceneFileModel::Rect& rect : model.rects)
-        bound.emplace(Op("RECTHIT", Upper(rect.op)), rect.line);
-    std::map<Op, std::vector<std::string>> missing;
-    std::set<std::pair<Op, std::string>> seen;
+        bound.emplace("RECTHIT " + Upper(rect.op), rect.line);
+    if (bound.empty()) return;
+    std::map<std::string, std::vector<std::string>> missing;
+    std::set<std::string> seen;  // "KIND NAME SCENE"
+    const RecordNames<Scene> scenes(sceneList);
+    std::string op;
     for (const RuleScene& rule : RuleScenes()) {
-        Op op(rule.item, rule.op);
-        if (!rule.required || !bound.count(op) || !seen.insert({op, Upper(rule.scene)}).second)
+        op.assign(rule.item).append(" ").append(rule.op);
+        if (!rule.required || !bound.count(op) || !seen.insert(op + " " + Upper(rule.scene)).second)
             continue;
-        const Scene* scene = FindScene(rule.scene.c_str(), sceneList);
+        const Scene* scene = scenes.Find(rule.scene);
         if (!scene || scene->firstFrame == 0) missing[op].push_back(rule.scene);
     }
-    for (const auto& [op, scenes] : missing) {
+    for (const auto& [kindAndName, scenesMissing] : missing) {
         std::string names;
-        for (const std::string& name : scenes) names += (names.empty() ? "" : ", ") + name;
-        findings.Error(file, bound[op],
-                       "the rule of " + op.first + " " + op.second +
-                           " goes to scenes the file does not define: " + names);
+        for (const std::string& name : scenesMissing) names += (names.empty() ? "" : ", ") + name;
+        findings.Error(file, bound[kindAndName],
+                       "the rule of " + kindAndName + " goes to scenes the file does not define: " +
+                           names);
     }
 }
 

@@ -2,15 +2,19 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <sstream>
+#include <stdexcept>
 
 #include "machine/standard_pc.h"
+#include "tools/file_bytes.h"
 #include "tools/game_dir_check.h"
 #include "tools/scene_check.h"
 #include "tools/scene_check_options.h"
@@ -20,27 +24,45 @@ extern char** environ;
 
 namespace {
 
-// Graphviz draws the picture; the graph itself needs none of it.
-int WriteGraph(const std::string& path, const SceneFileModel& model) {
-    bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
-    std::string dotPath = svg ? path + ".dot" : path;
-    {
-        std::ofstream out(dotPath, std::ios::binary);
-        WriteSceneGraph(out, SceneEdges(model));
-        if (!out.flush()) {
-            std::fprintf(stderr, "scenecheck: cannot write %s\n", dotPath.c_str());
-            return kExitUsage;
-        }
+// A file of the system's temporary folder, removed when this goes.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const char* suffix) {
+        path_ = (std::filesystem::temp_directory_path() / "scenecheck-XXXXXX").string() + suffix;
+        int fd = mkstemps(path_.data(), int(std::strlen(suffix)));
+        if (fd < 0) throw std::runtime_error(path_ + ": " + std::strerror(errno));
+        close(fd);
     }
-    if (!svg) return kExitDone;
+    ~TemporaryFile() { std::remove(path_.c_str()); }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    std::string& path() { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Graphviz draws the picture; the graph itself needs none of it. Either is written to the
+// file given only when whole, so a folder that cannot take it is told by that file's name.
+int WriteGraph(const SceneCheckOptions& options, const SceneFileModel& model) {
+    const std::string& path = options.graph;
+    std::ostringstream graph;
+    WriteSceneGraph(graph, SceneEdges(model), options.allJumps);
+    const std::string dotText = graph.str();
+    bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+    if (!svg) {
+        WriteFileBytes(path, Bytes(dotText.begin(), dotText.end()));
+        return kExitDone;
+    }
+    TemporaryFile dotFile(".dot"), svgFile(".svg");
+    WriteFileBytes(dotFile.path(), Bytes(dotText.begin(), dotText.end()));
     // dot is started without a shell, so no file name can become part of a command.
-    std::string outputOption = "-o" + path;
+    std::string outputOption = "-o" + svgFile.path();
     char* argv[] = {const_cast<char*>("dot"), const_cast<char*>("-Tsvg"), outputOption.data(),
-                    dotPath.data(), nullptr};
+                    dotFile.path().data(), nullptr};
     pid_t child = 0;
     int status = -1;
     if (posix_spawnp(&child, "dot", nullptr, nullptr, argv, environ) != 0) {
-        std::remove(dotPath.c_str());
         std::fprintf(stderr,
                      "scenecheck: drawing %s needs Graphviz's dot (apt-get install graphviz); "
                      "--graph FILE.dot writes the graph without it\n",
@@ -49,11 +71,11 @@ int WriteGraph(const std::string& path, const SceneFileModel& model) {
     }
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    std::remove(dotPath.c_str());
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "scenecheck: dot could not draw %s\n", path.c_str());
         return kExitUsage;
     }
+    WriteFileBytes(path, ReadFileBytes(svgFile.path()));
     return kExitDone;
 }
 
@@ -84,7 +106,7 @@ int CheckGame(const CommandLine& line) {
     findings.Print(std::cout);
     std::cout.flush();
     if (!options.graph.empty()) {
-        int status = WriteGraph(options.graph, model);
+        int status = WriteGraph(options, model);
         if (status != kExitDone) return status;
     }
     bool failed = findings.Count(Severity::kError) > 0 ||

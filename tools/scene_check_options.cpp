@@ -29,6 +29,8 @@ Tool SceneCheckTool(int (*run)(const CommandLine& line)) {
         {"dir", 0, "DIR", "the game directory"},
         {"game", 0, "1|2", "the first or the second game's rules"},
         {"graph", 0, "FILE", "write the scene graph: FILE.dot, or FILE.svg drawn by Graphviz"},
+        {"all-jumps", 0, "",
+         "the graph draws each rule jump from each scene, not one node for each rule op"},
         {"werror", 0, "", "warnings count as errors"},
         {"mem", 0, "KB",
          "conventional memory the game is left, 0 to 636 (default 600): a game that does not "
@@ -43,6 +45,7 @@ SceneCheckOptions ReadSceneCheckOptions(const CommandLine& line) {
     options.dir = line.Value("dir").value_or("");
     options.graph = line.Value("graph").value_or("");
     options.werror = line.Has("werror");
+    options.allJumps = line.Has("all-jumps");
     if (std::optional<std::string> mem = line.Value("mem")) {
         const uint32_t most = machine::Dos::kMaxFreeConventionalKb;
         char* end = nullptr;
@@ -59,6 +62,8 @@ SceneCheckOptions ReadSceneCheckOptions(const CommandLine& line) {
     if (!options.graph.empty() && !EndsWith(options.graph, ".dot") &&
         !EndsWith(options.graph, ".svg"))
         throw UsageError("--graph writes a .dot or an .svg file, not " + options.graph);
+    if (options.allJumps && options.graph.empty())
+        throw UsageError("--all-jumps draws the graph of --graph FILE");
     const std::vector<std::string>& files = line.positionals();
     if (files.size() > 1) throw UsageError("one scene file at a time: " + files[1]);
     if (!files.empty()) options.sceneFile = files[0];
@@ -75,6 +80,7 @@ std::vector<std::string> SceneCheckArgs(const SceneCheckOptions& options) {
     if (options.game) args.insert(args.end(), {"--game", std::to_string(options.game)});
     if (!options.graph.empty()) args.insert(args.end(), {"--graph", options.graph});
     if (options.werror) args.push_back("--werror");
+    if (options.allJumps) args.push_back("--all-jumps");
     if (options.memKb != machine::kDefaultFreeConventionalKb)
         args.insert(args.end(), {"--mem", std::to_string(options.memKb)});
     // After "--" a scene file may begin with a dash.

@@ -13,6 +13,7 @@ struct SceneCheckOptions {
     std::string sceneFile;  // or one scene file
     int game = 0;           // --game 1 or 2; 0 when not given
     std::string graph;      // --graph FILE.dot or FILE.svg
+    bool allJumps = false;  // --all-jumps: the graph draws every rule jump on its own
     bool werror = false;    // warnings count as errors
     // --mem: the conventional memory the games are left, in KB, as the games' --mem
     uint32_t memKb = machine::kDefaultFreeConventionalKb;

@@ -6,28 +6,30 @@
 
 #include "rules/game_definition.h"
 #include "script/op_table.h"
-#include "script/scene_lookup.h"
+#include "tools/record_names.h"
 
 namespace {
 
+// The op each scene's items name first ("PREOP PAUSE"), by scene and item.
+using FirstOps = std::map<std::pair<const Scene*, std::string>, std::string>;
+
 // Ops that take a scene's name from their arguments: a string that names a scene is a
 // jump the rules may make.
-void AddArgumentEdges(const Scene* scene, const SceneFileModel& model,
-                      std::vector<SceneEdge>& edges) {
+void AddArgumentEdges(const Scene* scene, const FirstOps& firstOps,
+                      const RecordNames<Scene>& scenes, std::vector<SceneEdge>& edges) {
     auto opOf = [&](const char* item) {
-        for (const SceneFileModel::NamedOp& named : model.sceneOps)
-            if (named.scene == scene && named.item == item) return named.item + " " + named.op;
-        return std::string(item) + " DEFAULT";
+        auto named = firstOps.find({scene, item});
+        return named != firstOps.end() ? named->second : std::string(item) + " DEFAULT";
     };
-    auto add = [&](const char* text, const std::string& label) {
+    auto add = [&](const char* text, const char* item) {
         if (!text) return;
-        if (const Scene* to = FindScene(text, sceneList))
-            edges.push_back({scene, to, EdgeKind::kRule, label});
+        if (const Scene* to = scenes.Find(text))
+            edges.push_back({scene, to, EdgeKind::kRule, item ? opOf(item) : "DATA"});
     };
-    if (scene->dataKinds & kPreopDataIsString) add(scene->preopData.text, opOf("PREOP"));
-    if (scene->dataKinds & kInsopDataIsString) add(scene->insopData.text, opOf("INSOP"));
+    if (scene->dataKinds & kPreopDataIsString) add(scene->preopData.text, "PREOP");
+    if (scene->dataKinds & kInsopDataIsString) add(scene->insopData.text, "INSOP");
     for (int slot = 0; slot < kDataSlots; ++slot)
-        if (scene->dataKind[slot] == kDataString) add(scene->data[slot].text, "DATA");
+        if (scene->dataKind[slot] == kDataString) add(scene->data[slot].text, nullptr);
 }
 
 }  // namespace
@@ -42,9 +44,13 @@ std::vector<SceneEdge> SceneEdges(const SceneFileModel& model) {
             if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
         return text;
     };
-    for (const SceneFileModel::NamedOp& named : model.sceneOps)
+    FirstOps firstOps;
+    for (const SceneFileModel::NamedOp& named : model.sceneOps) {
         binders.insert({{named.item, upper(named.op)}, named.scene});
+        firstOps.emplace(std::pair(named.scene, named.item), named.item + " " + named.op);
+    }
 
+    const RecordNames<Scene> scenes(sceneList);
     std::vector<SceneEdge> edges;
     for (const Scene* scene = sceneList; scene; scene = scene->link) {
         if (scene->firstFrame == 0) continue;
@@ -59,15 +65,15 @@ std::vector<SceneEdge> SceneEdges(const SceneFileModel& model) {
             }
         }
         for (const std::string& op : rectOpsHere) binders.insert({{"RECTHIT", op}, scene});
-        AddArgumentEdges(scene, model, edges);
+        AddArgumentEdges(scene, firstOps, scenes, edges);
     }
     for (const RuleScene& rule : RuleScenes()) {
-        const Scene* to = FindScene(rule.scene.c_str(), sceneList);
+        const Scene* to = scenes.Find(rule.scene);
         if (!to) continue;
         auto [first, last] = binders.equal_range({rule.item, rule.op});
         for (auto it = first; it != last; ++it)
             edges.push_back(
-                {it->second, to, EdgeKind::kRule, std::string(rule.item) + " " + rule.op});
+                {it->second, to, EdgeKind::kRule, std::string(rule.item) + " " + rule.op, true});
     }
     return edges;
 }
@@ -104,7 +110,7 @@ std::string Quoted(const std::string& text) {
 }
 }  // namespace
 
-void WriteSceneGraph(std::ostream& out, const std::vector<SceneEdge>& edges) {
+void WriteSceneGraph(std::ostream& out, const std::vector<SceneEdge>& edges, bool allJumps) {
     out << "digraph scenes {\n  node [shape=box];\n";
     for (const Scene* scene = sceneList; scene; scene = scene->link) {
         out << "  " << Quoted(scene->name);
@@ -116,7 +122,22 @@ void WriteSceneGraph(std::ostream& out, const std::vector<SceneEdge>& edges) {
     }
     // Each edge once: a zone chain's rectangles often lead to one scene many times.
     std::set<std::tuple<std::string, std::string, EdgeKind, std::string>> written;
+    auto writeOnce = [&](const std::string& from, const std::string& to, const char* attributes) {
+        if (!written.insert({from, to, EdgeKind::kRule, attributes}).second) return;
+        out << "  " << Quoted(from) << " -> " << Quoted(to) << attributes << ";\n";
+    };
+    std::set<std::string> opNodes;
     for (const SceneEdge& edge : edges) {
+        if (edge.ofRuleOp && !allJumps) {
+            // The op's node stands for the jumps of every scene that binds it: a game of
+            // hundreds of scenes binding a few ops draws in seconds and can be read.
+            const std::string node = "[" + edge.label + "]";
+            if (opNodes.insert(node).second)
+                out << "  " << Quoted(node) << " [shape=ellipse, style=dashed];\n";
+            writeOnce(edge.from->name, node, " [style=dashed]");
+            writeOnce(node, edge.to->name, " [style=dashed]");
+            continue;
+        }
         if (!written.insert({edge.from->name, edge.to->name, edge.kind, edge.label}).second)
             continue;
         out << "  " << Quoted(edge.from->name) << " -> " << Quoted(edge.to->name);

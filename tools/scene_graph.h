@@ -15,11 +15,14 @@ struct SceneEdge {
     const Scene* to;
     EdgeKind kind;
     std::string label;  // the op (rectangles, rules)
+    // A jump to one of a rule op's own scenes, which every scene binding the op shares.
+    bool ofRuleOp = false;
 };
 
 std::vector<SceneEdge> SceneEdges(const SceneFileModel& model);
 // START and every scene some path leads to from it.
 std::unordered_set<const Scene*> ScenesReached(const std::vector<SceneEdge>& edges);
 // Graphviz's dot language: scenes as boxes (START's doubled), NEXT edges plain, rectangles
-// labelled with their op, rule jumps dashed.
-void WriteSceneGraph(std::ostream& out, const std::vector<SceneEdge>& edges);
+// labelled with their op, rule jumps dashed. A rule op's own scenes hang from one node of
+// the op, which the scenes binding it point at, unless `allJumps` draws each jump.
+void WriteSceneGraph(std::ostream& out, const std::vector<SceneEdge>& edges, bool allJumps);

@@ -1,4 +1,4 @@
-// assettool: makes the game's pictures and sounds from PNG and WAV files, and turns them
+// assettool: makes the game's pictures and sounds from picture and sound files, and turns them
 // back into PNG and WAV for a look.
 #include <string>
 #include <vector>
@@ -48,7 +48,7 @@ int RunAni(const CommandLine& line) {
 
 int RunVga(const CommandLine& line) {
     const Args& p = Files(line, 2, 2);
-    PaletteRange palette = ParsePalette(line, {16, 240});
+    PaletteRange palette = ParsePalette(line, {16, 112});
     if (!MayWriteFirst(line)) return kExitDone;
     MakeBackground(p[1], p[0], palette);
     return kExitDone;
@@ -97,17 +97,24 @@ const OptionShape kPaletteOption{"palette", 0, "FIRST,COUNT",
 int main(int argc, char** argv) {
     const Tool assettool{
         "assettool",
-        "makes the game's pictures and sounds from PNG and WAV files, and shows them again",
-        {{"ani", "OUT.ani FRAME.png... [--palette FIRST,COUNT] [--transparent INDEX]",
-          "an animation of up to 50 indexed PNG frames",
-          "Pixels of the transparent index are left out; the palette part is none unless given.\n",
+        "makes the game's pictures and sounds from picture and sound files, and shows them again",
+        {{"ani", "OUT.ani FRAME... [--palette FIRST,COUNT] [--transparent INDEX]",
+          "an animation of up to 50 frames, from any pictures",
+          "Pixels of the transparent index (and transparent ones of a full-colour picture) are\n"
+          "left out. The palette part is none unless given: indexed frames of one palette\n"
+          "whose pixels lie in the part keep their indexes; any others are reduced to the\n"
+          "part's entries, with a line saying how many colours were merged.\n",
           {kPaletteOption,
            {"transparent", 0, "INDEX", "the index left out of the frames; 0"}},
           true,
           RunAni},
-         {"vga", "OUT.vga PICTURE.png [--palette FIRST,COUNT]",
-          "the background, from an indexed PNG of at most 320 x 200",
-          "The palette part is entries 16 to 255 unless given.\n",
+         {"vga", "OUT.vga PICTURE [--palette FIRST,COUNT]",
+          "the background, from any picture of at most 320 x 200",
+          "The palette part is entries 16 to 127 unless given, the game's pictures' part (0 to\n"
+          "15 are the text colours, 128 to 255 the films'). An indexed picture whose pixels lie\n"
+          "in the part keeps its indexes; any other (RGB, grey, JPEG, pixels outside the part,\n"
+          "which are reported) is reduced to the part, with a line saying how many colours\n"
+          "were merged.\n",
           {kPaletteOption},
           true,
           RunVga},

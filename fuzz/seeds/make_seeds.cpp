@@ -181,6 +181,7 @@ int main(int argc, char** argv) {
                 } else if (ext == ".scn") {
                     seeds.Add("scene_game" + g, seed, file.bytes);
                     seeds.Add("scene_game" + g, seed + ".scrambled", Scrambled(file.bytes, false));
+                    seeds.Add("scenecheck_game" + g, seed, file.bytes);
                 } else if (ext == ".lib") {
                     seeds.Add("library", seed, file.bytes);
                 } else if (ext == ".ani") {

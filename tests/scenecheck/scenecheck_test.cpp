@@ -10,6 +10,8 @@
 
 #include "tests/support/game_files.h"
 #include "tests/support/program_run.h"
+#include "tools/asset_encoder.h"
+#include "tools/file_bytes.h"
 #include "tools/scramble_file.h"
 
 namespace {
@@ -56,14 +58,14 @@ TEST(SceneCheck, EachMistakeOfAGameDirectoryHasItsLine) {
              config.device = "x";
              d.Write("DUSKRA.CFG", test_support::ConfigText(config));
          },
-         "@/DUSKRA.CFG: error: Bad input device defined in config, Run Setup", 1},
+         "@/DUSKRA.CFG:5: error: Bad input device defined in config, Run Setup", 1},
         {"scene file missing",
          [](const TempDir& d) { std::filesystem::remove(d.File("game.scn")); },
-         "@/game.scn: error: Cannot open file game.scn, Scene File", 1},
+         "@/DUSKRA.CFG:3: error: Cannot open file game.scn, Scene File", 1},
         {"asset missing", [](const TempDir& d) { std::filesystem::remove(d.File("hole.ani")); },
          "@/hole.ani: error: Cannot open file hole.ani, Ani", 1},
         {"library missing", [](const TempDir& d) { std::filesystem::remove(d.File("game.lib")); },
-         "@/game.lib: error: Library file missing, please rerun setup game.lib", 1},
+         "@/DUSKRA.CFG:2: error: Library file missing, please rerun setup game.lib", 1},
         {"film not in the library",
          [](const TempDir& d) { test_support::WriteSceneLibrary(d, "game.lib", {{"scene2"}}); },
          "@/game.scn:1: error: scene scene1: its film scene1.mm is not in the library @/game.lib",
@@ -97,7 +99,7 @@ TEST(SceneCheck, EachMistakeOfAGameDirectoryHasItsLine) {
              d.Write("game.scn",
                      "ZONE z 1 5\nNEXT z\n;\nSCENE scene1 1 5 ZONES z ;\nSTART scene1\nEND\n");
          },
-         "@/game.scn:2: error: zone z links back to itself through its NEXT chain: line 2", 1},
+         "@/game.scn:2: error: zone z links back to itself through its NEXT chain", 1},
         {"rectangle that holds no point",
          [](const TempDir& d) {
              d.Write("game.scn",
@@ -112,6 +114,30 @@ TEST(SceneCheck, EachMistakeOfAGameDirectoryHasItsLine) {
              d.Write("game.scn", "SCENE scene1 1 5\nNEXT scene9 ;\nSTART scene1\nEND\n");
          },
          "@/game.scn:2: error: scene scene9 has been referenced, but not initd", 1},
+        {"buffer file missing",
+         [](const TempDir& d) {
+             ConfigLines config;
+             config.buffer = "game.buf";
+             d.Write("DUSKRA.CFG", test_support::ConfigText(config));
+         },
+         "@/DUSKRA.CFG:4: error: the buffer file @/game.buf is missing", 1},
+        {"scene a second shorter than its film, counted at the film's rate",
+         [](const TempDir& d) {
+             // 31 frames at 15 a second: 62 thirtieths.
+             test_support::WriteSceneLibrary(d, "game.lib", {{"scene1", 31, 0x000F}});
+             d.Write("game.scn", "SCENE scene1 1 31\n;\nSTART scene1\nEND\n");
+         },
+         "@/game.scn:1: warning: scene scene1: it ends 1.0 s into its film scene1.mm, which "
+         "runs 2.1 s: frame numbers count thirtieths of a second, whatever the film's rate",
+         0},
+        {"shoot-out picture larger than the store kept for it",
+         [](const TempDir& d) {
+             IndexedPicture wide{40, 20, std::vector<uint8_t>(800, 20)};
+             WriteFileBytes(d.File("shootout.ani"), EncodeAni({16, {}}, {wide, wide}, 0));
+         },
+         "@/shootout.ani: warning: frame 0 needs 884 bytes of save-under; the game keeps 400 "
+         "bytes for it and takes more here, from the memory the game starts with",
+         0},
         {"rule scene missing",
          [](const TempDir& d) {
              d.Write("game.scn", "SCENE scene1 1 5\nNXTSCN AUTOSEL ;\nSTART scene1\nEND\n");
@@ -212,10 +238,10 @@ TEST(SceneCheck, EveryMistakeOfASceneFileIsReportedInOneRun) {
     TempDir dir;
     dir.Write("many.scn", kManyMistakes);
     const std::string expected =
-        "many.scn:4: error: Couldn't find preops function NOSUCH: line 4\n"
-        "many.scn:6: error: GetInt: Argument not an number at line 6\n"
+        "many.scn:4: error: Couldn't find preops function NOSUCH\n"
+        "many.scn:6: error: GetInt: Argument not an number\n"
         "many.scn:6: warning: scene scene2 (frames 1 to 0) ends at its first frame\n"
-        "many.scn:7: error: Bad syntax in line 7 file many.scn:BOGUS\n"
+        "many.scn:7: error: Bad syntax: BOGUS\n"
         "many.scn:9: error: RECT 10 20 5 40 of zone z1 holds no point: its left must be below "
         "its right and its top below its bottom\n"
         "many.scn:10: error: scene scene3 has been referenced, but not initd\n"
@@ -223,20 +249,88 @@ TEST(SceneCheck, EveryMistakeOfASceneFileIsReportedInOneRun) {
         "screen\n"
         "many.scn:13: warning: zone z2 (frames 1 to 200) lies outside the frames of scene "
         "scene1 (1 to 100)\n"
-        "many.scn:14: error: zone z2 links back to itself through its NEXT chain: line 14\n"
-        "many.scn:15: error: Couldn't find recthit function WHATEVER: line 15\n"
+        "many.scn:14: error: zone z2 links back to itself through its NEXT chain\n"
+        "many.scn:15: error: Couldn't find recthit function WHATEVER\n"
         "many.scn:17: warning: zone lonely is used by no scene's ZONES and by no other zone's "
         "NEXT\n"
         "many.scn:18: warning: scene scene1 is defined again (first at line 2): this block "
         "replaces it\n"
         "many.scn:19: warning: scene island is reached from START by no path\n"
-        "many.scn:20: error: GetInt: Argument not an number at line 20\n"
-        "many.scn:21: error: Couldn't find showmsg group nogroup: line 21\n"
+        "many.scn:20: error: GetInt: Argument not an number\n"
+        "many.scn:21: error: Couldn't find showmsg group nogroup\n"
         "many.scn:21: warning: scene scene4 is reached from START by no path\n";
     for (const char* game : {"1", "2"}) {
         ProgramResult r = Check({"many.scn", "--game", game}, dir.path());
         EXPECT_EQ(r.out, expected) << "game " << game;
         EXPECT_EQ(r.status, 1);
+    }
+}
+
+// A rule op's own scenes hang from one node of the op, which each scene binding it points
+// at; --all-jumps draws every jump from every scene instead.
+TEST(SceneCheck, GraphGroupsTheJumpsOfARuleOp) {
+    TempDir dir;
+    std::string scenes = "SCENE scene1 1 5 NXTSCN PICSALOON ;\nSCENE scene2 1 5 NXTSCN PICSALOON ;\n"
+                         "SCENE scene118 1 5 ;\nSCENE scene119 1 5 ;\nSTART scene1\nEND\n";
+    dir.Write("r.scn", scenes);
+    const std::string op = "\"[NXTSCN PICSALOON]\"";
+    ProgramResult r = Check({"r.scn", "--game", "1", "--graph", "grouped.dot"}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string dot = dir.Read("grouped.dot");
+    for (const std::string& edge :
+         {"\"scene1\" -> " + op, "\"scene2\" -> " + op, op + " -> \"scene118\"",
+          op + " -> \"scene119\""})
+        EXPECT_NE(dot.find("  " + edge + " [style=dashed];\n"), std::string::npos) << edge << dot;
+    EXPECT_EQ(dot.find("\"scene1\" -> \"scene118\""), std::string::npos) << dot;
+
+    r = Check({"r.scn", "--game", "1", "--graph", "all.dot", "--all-jumps"}, dir.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    dot = dir.Read("all.dot");
+    EXPECT_EQ(dot.find(op), std::string::npos) << dot;
+    for (const char* from : {"scene1", "scene2"})
+        for (const char* to : {"scene118", "scene119"})
+            EXPECT_NE(dot.find("\"" + std::string(from) + "\" -> \"" + to +
+                               "\" [style=dashed, label=\"NXTSCN PICSALOON\"];"),
+                      std::string::npos)
+                << from << " " << to << dot;
+}
+
+// Mistakes whose first sign in the games is elsewhere, or nowhere: each is named at its
+// own line. Damaged files end in a report too, never in a signal.
+TEST(SceneCheck, MistakesAreNamedWhereTheyAre) {
+    const struct {
+        const char* what;
+        std::string scene;
+        const char* out;
+    } kCases[] = {
+        {"a block without its ;",
+         "SCENE scene1 1 5\nNEXT scene2\nSCENE scene2 1 5\n;\nSTART scene1\nEND\n",
+         "s.scn:2: error: scene scene2 has been referenced, but not initd\n"
+         "s.scn:3: error: SCENE stands inside the block of scene scene1 (line 1), which skips "
+         "it and reads on: is a ; missing before this line?\n"},
+        {"letters after a number's digits",
+         "ZONE z 1 5\nRECT 191 3l 300 72 scene1 0 NEWSCENE 0\n;\n"
+         "SCENE scene1 1 5 ZONES z ;\nSTART scene1\nEND\n",
+         "s.scn:2: warning: the number 3l is read as 3: the games ignore what follows its "
+         "digits\n"},
+        {"an op name one key away",
+         "SCENE scene1 1 5\nINSOP SHOTPAST 0 ;\nSTART scene1\nEND\n",
+         "s.scn:2: error: Couldn't find insop function SHOTPAST (did you mean SHOOTPAST?)\n"},
+        {"two NUL bytes", std::string("\0\0", 2),
+         "s.scn: error: No startscene specified\ns.scn:1: error: NUL byte\n"
+         "s.scn:1: error: NUL byte\ns.scn:1: error: GetString: Early EOF\n"},
+        {"a token of 300 characters",
+         "SCENE " + std::string(300, 'a') + " 1 5 ;\nSTART x\nEND\n",
+         "s.scn:1: error: Token longer than 255 characters\n"
+         "s.scn:2: error: scene x has been referenced, but not initd\n"},
+    };
+    for (const auto& c : kCases) {
+        TempDir dir;
+        dir.Write("s.scn", c.scene);
+        for (const char* game : {"1", "2"}) {
+            ProgramResult r = Check({"s.scn", "--game", game}, dir.path());
+            EXPECT_EQ(r.out, c.out) << c.what << ", game " << game << "\n" << r.err;
+        }
     }
 }
 
@@ -304,7 +398,17 @@ TEST(SceneCheck, GraphHasScenesNextEdgesRectanglesAndRuleJumps) {
     EXPECT_NE(dot.find("\"scene1\" -> \"scene3\" [style=dashed, label=\"INSOP DEFAULT\"];"),
               std::string::npos)
         << dot;
+    // A folder that cannot take the graph (even root cannot make files in /sys): the file
+    // given, the system's reason, and the work failed.
+    auto refusedFolder = [&](const std::string& name) {
+        r = Check({"g.scn", "--game", "1", "--graph", name}, dir.path());
+        EXPECT_EQ(r.status, 1) << name;
+        EXPECT_NE(r.err.find("scenecheck: " + name + ": cannot be written ("), std::string::npos)
+            << r.err;
+    };
+    refusedFolder("/sys/g.dot");
     if (test_support::RunCommand({"dot", "-V"}).status != 0) GTEST_SKIP() << "no Graphviz";
+    refusedFolder("/sys/g.svg");
     // A name that a shell would take apart reaches dot as it is.
     r = Check({"g.scn", "--game", "1", "--graph", "it's; g.svg"}, dir.path());
     EXPECT_EQ(r.status, 0) << r.err;

@@ -70,12 +70,12 @@ TEST(AssetTool, AFrameReachingAboveAndLeftOfItsOriginIsShownWhole) {
 TEST(AssetTool, BackgroundAndSoundGoThereAndBack) {
     TempDir dir;
     WriteFramePng(dir, "back.png", 320, 200);
-    ASSERT_EQ(AssetTool(dir, "vga backgrnd.vga back.png").status, 0);
+    ASSERT_EQ(AssetTool(dir, "vga backgrnd.vga back.png --palette 0,8").status, 0);
     BackgroundContents back = ParseBackground(ReadFileBytes(dir.File("backgrnd.vga")));
     EXPECT_EQ(back.picture.width, 320);
     EXPECT_EQ(back.picture.pixels[1 * 320 + 2], 6);
-    EXPECT_EQ(back.palette.first, 16);
-    EXPECT_EQ(back.palette.rgb.size(), 240u * 3);
+    EXPECT_EQ(back.palette.first, 0);
+    EXPECT_EQ(back.palette.rgb.size(), 8u * 3);
 
     WriteFileBytes(dir.File("blow.8b"), Bytes{0x80, 0x90, 0x70});
     ASSERT_EQ(AssetTool(dir, "show-sound blow.8b blow.wav").status, 0);
@@ -108,8 +108,10 @@ TEST(AssetTool, WhatDoesNotFitIsRefusedWithStatusOne) {
     } kCases[] = {
         {"vga out.vga wide.png", "wide.png: the background is 321 x 4 pixels"},
         {"ani out.ani" + fiftyOne, "51 frames; an animation holds at most 50"},
-        {"ani out.ani rgb.png", "rgb.png: needs an indexed"},
-        {"sound out.8b long.wav", "the game reads at most 65535"},
+        {"ani out.ani rgb.png", "rgb.png: full-colour pictures need a palette part"},
+        {"sound out.8b long.wav",
+         "long.wav: the sound would be 70000 bytes (6.4 s at 11000 Hz); the game reads at most "
+         "65535 (6.0 s)"},
         {"sound out.8b fast.wav", "fast.wav: its sound's rate of 707395832 Hz cannot be"},
         {"sound out.8b slow.wav", "slow.wav: its sound's rate of 1 Hz cannot be converted (1000 "
                                   "to 192000 Hz)"},
@@ -126,6 +128,76 @@ TEST(AssetTool, WhatDoesNotFitIsRefusedWithStatusOne) {
         EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
     }
+}
+
+bool Ffmpeg(const TempDir& dir, const std::string& source, const std::string& out,
+            std::vector<std::string> options = {}) {
+    std::vector<std::string> args = {"ffmpeg", "-loglevel", "error", "-y", "-f", "lavfi",
+                                     "-i", source, "-frames:v", "1"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back(dir.File(out));
+    return test_support::RunCommand(args).status == 0;
+}
+
+// Any picture becomes the background in the game's part, 16 to 127, by default: reduced
+// when it has more colours, or pixels outside the part, with a line saying so; an indexed
+// picture of the part's entries stays as it is.
+TEST(AssetTool, PicturesOfAnyKindAreFittedToThePaletteTheGameLeavesThem) {
+    TempDir dir;
+    ASSERT_TRUE(Ffmpeg(dir, "testsrc=s=320x200", "photo.jpg"));
+    ASSERT_TRUE(Ffmpeg(dir, "testsrc=s=64x40", "grey.png", {"-pix_fmt", "gray"}));
+    ASSERT_TRUE(Ffmpeg(dir, "testsrc=s=320x200", "rgb.png", {"-pix_fmt", "rgb24"}));
+    WriteFramePng(dir, "low.png", 64, 40);  // entries 0, 5 and 6
+    std::vector<uint8_t> inPart(64 * 40, 20), palette(256 * 3, 7);
+    inPart[3] = 127;
+    WritePngIndexed(dir.File("part.png"), inPart.data(), 64, 40, palette);
+    const struct {
+        const char* picture;
+        const char* says;  // on standard error; empty: nothing
+    } kCases[] = {
+        {"photo.jpg", " colours in the 112 entries 16 to 127: "},
+        {"grey.png", ""},
+        {"rgb.png", " colours in the 112 entries 16 to 127: "},
+        {"low.png", "low.png: 2560 pixels use palette entries outside 16 to 127"},
+        {"part.png", ""},
+    };
+    for (const auto& c : kCases) {
+        ToolRun r = AssetTool(dir, std::string("vga -y back.vga ") + c.picture);
+        ASSERT_EQ(r.status, 0) << c.picture << ": " << r.err;
+        if (*c.says) {
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << c.picture << ": " << r.err;
+        } else {
+            EXPECT_EQ(r.err, "") << c.picture;
+        }
+        BackgroundContents back = ParseBackground(ReadFileBytes(dir.File("back.vga")));
+        EXPECT_EQ(back.palette.first, 16) << c.picture;
+        EXPECT_EQ(back.palette.rgb.size(), 112u * 3) << c.picture;
+        auto [low, high] = std::minmax_element(back.picture.pixels.begin(), back.picture.pixels.end());
+        EXPECT_GE(*low, 16) << c.picture;
+        EXPECT_LE(*high, 127) << c.picture;
+        if (std::string(c.picture) == "part.png") {
+            EXPECT_EQ(back.picture.pixels, inPart);
+        }
+    }
+
+    // A sprite with a transparent surround: its visible pixels in the part given, the rest
+    // left out of the run lists.
+    ASSERT_TRUE(Ffmpeg(dir, "color=c=blue:s=3x2,format=rgba,pad=8:4:2:1:color=red@0.0",
+                       "sprite.png"));
+    ToolRun r = AssetTool(dir, "ani hat.ani sprite.png --palette 100,20 --transparent 0");
+    ASSERT_EQ(r.status, 0) << r.err;
+    AniContents ani = ParseAni(ReadFileBytes(dir.File("hat.ani")));
+    EXPECT_EQ(ani.palette.first, 100);
+    IndexedPicture drawn = RenderRunList(ani.frames[0], 0);
+    EXPECT_EQ(drawn.width, 5);
+    EXPECT_EQ(drawn.height, 3);
+    for (int y = 0; y < drawn.height; ++y)
+        for (int x = 0; x < drawn.width; ++x) {
+            bool inBox = x >= 2 && y >= 1;
+            uint8_t pixel = drawn.pixels[size_t(y) * drawn.width + x];
+            EXPECT_EQ(pixel >= 100 && pixel < 120, inBox) << x << "," << y;
+            EXPECT_EQ(pixel == 0, !inBox) << x << "," << y;
+        }
 }
 
 TEST(AssetTool, ASoundOfAnySampleSizeChannelsAndRateBecomesTheGames) {

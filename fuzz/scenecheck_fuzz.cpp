@@ -1,0 +1,25 @@
+// The scene file as scenecheck reads it, with the op tables of the game the target links:
+// every fault noted and the reading going on after it, then the checks of what was read.
+// Read plain only: unscrambling is the token reader's first step, which the scene targets
+// cover, and a scrambled reading of any other bytes is a fault at every token.
+#include "fuzz/support/fuzz_pc.h"
+#include "fuzz/support/program_run.h"
+#include "fuzz/support/scene_records.h"
+#include "shell/settings.h"
+#include "tools/scene_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::WriteGameFile("game.scn", fuzz::SplitInput(data, size, 1)[0]);
+    {
+        fuzz::ProgramRun run;
+        fuzz::FreshPc pc;
+        scrambledFiles = 0;
+        run.Run([] {
+            Findings findings;
+            SceneFileModel model;
+            CheckSceneFile("game.scn", "game.scn", findings, model);
+        });
+        fuzz::ForgetSceneRecords();
+    }
+    return 0;
+}

@@ -1,0 +1,119 @@
+#include "tools/scene_fault_text.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "rules/game_definition.h"
+#include "script/op_table.h"
+
+namespace {
+
+template <typename Op>
+std::vector<std::string> NamesOf(const OpEntry<Op>* table) {
+    std::vector<std::string> names;
+    for (; table->name; ++table) names.push_back(table->name);
+    return names;
+}
+
+char Folded(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+// Edits (insert, delete, replace, swap of neighbours) from one name to the other, letter
+// case aside; names are short, so three rows of a fixed size hold the table.
+size_t EditDistance(const std::string& a, const std::string& b) {
+    constexpr size_t kLongest = 256;
+    if (a.size() >= kLongest || b.size() >= kLongest) return kLongest;
+    size_t rows[3][kLongest];
+    size_t *before = rows[0], *previous = rows[1], *current = rows[2];
+    for (size_t j = 0; j <= b.size(); ++j) previous[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        current[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            size_t cost = Folded(a[i - 1]) == Folded(b[j - 1]) ? 0 : 1;
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
+            if (i > 1 && j > 1 && Folded(a[i - 1]) == Folded(b[j - 2]) &&
+                Folded(a[i - 2]) == Folded(b[j - 1]))
+                current[j] = std::min(current[j], before[j - 2] + 1);
+        }
+        std::swap(before, previous);
+        std::swap(previous, current);
+    }
+    return previous[b.size()];
+}
+
+}  // namespace
+
+std::string WithoutQuotedLine(const std::string& message) {
+    // No std::regex: its static patterns would outlive the heap of a fuzz target's run.
+    std::string text = message;
+    for (size_t at = text.find("line "); at != std::string::npos; at = text.find("line ", at)) {
+        size_t end = at + 5;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        if (end == at + 5) {
+            at = end;
+            continue;
+        }
+        size_t begin = at;
+        if (begin >= 3 && (text.compare(begin - 3, 3, "in ") == 0 ||
+                           text.compare(begin - 3, 3, "at ") == 0))
+            begin -= 3;
+        while (begin > 0 && (text[begin - 1] == ' ' || text[begin - 1] == ':')) --begin;
+        // "in line 7 file game.scn:WORD" gives ": WORD".
+        std::string replacement;
+        if (text.compare(end, 6, " file ") == 0) {
+            size_t colon = text.find(':', end + 6);
+            end = colon == std::string::npos ? text.size() : colon + 1;
+            replacement = ": ";
+        }
+        text.replace(begin, end - begin, replacement);
+        at = begin + replacement.size();
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ' || text.back() == ':'))
+        text.pop_back();
+    return text;
+}
+
+std::vector<std::string> OpNamesOfKind(const std::string& kind) {
+    const OpTables& t = kOpTables;
+    if (kind == "ptrfb") return NamesOf(t.ptrfb);
+    if (kind == "recthit") return NamesOf(t.recthit);
+    if (kind == "preops") return NamesOf(t.preop);
+    if (kind == "showmsg") return NamesOf(t.showmsg);
+    if (kind == "insop") return NamesOf(t.insop);
+    if (kind == "wepdwn") return NamesOf(t.wepdwn);
+    if (kind == "scnscr") return NamesOf(t.scnscr);
+    if (kind == "nxtfrm") return NamesOf(t.nxtfrm);
+    if (kind == "nxtscn") return NamesOf(t.nxtscn);
+    return {};
+}
+
+std::string NearestNameHint(const std::string& name, const std::vector<std::string>& names) {
+    // A third of the name, at least one key and at most three: further is another word.
+    const size_t limit = std::clamp<size_t>(name.size() / 3, 1, 3);
+    const std::string* best = nullptr;
+    size_t bestDistance = 0;
+    for (const std::string& candidate : names) {
+        // Lengths further apart than the limit are further apart in edits too.
+        size_t apart = name.size() > candidate.size() ? name.size() - candidate.size()
+                                                      : candidate.size() - name.size();
+        if (apart > limit) continue;
+        size_t distance = EditDistance(name, candidate);
+        if (!best || distance < bestDistance) {
+            best = &candidate;
+            bestDistance = distance;
+        }
+    }
+    if (!best || bestDistance == 0 || bestDistance > limit) return "";
+    return " (did you mean " + *best + "?)";
+}
+
+std::string CheckerFaultText(const std::string& message) {
+    std::string text = WithoutQuotedLine(message);
+    char kind[16], name[256];
+    // "Couldn't find KIND function NAME: line N"; the name keeps the colon.
+    if (std::sscanf(message.c_str(), "Couldn't find %15[a-z] function %255s", kind, name) == 2) {
+        std::string op = name;
+        if (!op.empty() && op.back() == ':') op.pop_back();
+        text += NearestNameHint(op, OpNamesOfKind(kind));
+    }
+    return text;
+}
