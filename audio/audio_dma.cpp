@@ -3,8 +3,8 @@
 #include "audio/sound_card.h"
 #include "audio/sound_settings.h"
 #include "machine/pc.h"
-#include "shell/fatal.h"
-#include "shell/settings.h"
+#include "base/fatal.h"
+#include "base/settings.h"
 
 using namespace machine;
 

@@ -1,7 +1,7 @@
 #include "audio/sound_card.h"
 
 #include "audio/sound_settings.h"
-#include "machine/bios.h"
+#include "machine/bios/bios.h"
 #include "machine/pc.h"
 
 using namespace machine;

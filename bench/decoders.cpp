@@ -16,7 +16,7 @@
 #include "movie/decoder_table.h"
 #include "movie/frame_decoders.h"
 #include "movie/movie_window.h"
-#include "tools/frame_encoder.h"
+#include "tools/film/frame_encoder.h"
 
 namespace {
 

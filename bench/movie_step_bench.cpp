@@ -10,7 +10,7 @@
 #include "machine/pc.h"
 #include "movie/movie_player.h"
 #include "movie/playback_clock.h"
-#include "tools/movie_writer.h"
+#include "tools/film/movie_writer.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "bench/big_script.h"
-#include "tools/movie_writer.h"
+#include "tools/film/movie_writer.h"
 
 namespace {
 

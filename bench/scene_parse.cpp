@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/big_script.h"
-#include "machine/c_heap.h"
+#include "machine/libc/c_heap.h"
 #include "machine/pc.h"
 #include "machine/standard_pc.h"
 #include "script/scene_parser.h"

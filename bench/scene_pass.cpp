@@ -22,7 +22,7 @@
 #include "runner/scene_loop.h"
 #include "script/scene_records.h"
 #include "tests/support/default_scene.h"
-#include "tools/movie_writer.h"
+#include "tools/film/movie_writer.h"
 
 namespace {
 std::atomic<long> allocations{0};

@@ -3,7 +3,7 @@
 #include "fuzz/support/program_run.h"
 #include "rules/game_definition.h"
 #include "shell/config_file.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteGameFile(kGameTexts.configFileName, fuzz::SplitInput(data, size, 1)[0]);

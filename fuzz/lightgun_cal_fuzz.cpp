@@ -5,9 +5,9 @@
 #include "fuzz/support/fuzz_pc.h"
 #include "fuzz/support/gun_aim.h"
 #include "fuzz/support/program_run.h"
-#include "input/light_gun_board.h"
+#include "input/board_gun.h"
 #include "machine/pc.h"
-#include "shell/run_flags.h"
+#include "base/run_flags.h"
 
 namespace {
 

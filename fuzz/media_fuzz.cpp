@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "fuzz/support/fuzz_pc.h"
-#include "tools/film_frames.h"
-#include "tools/media_decoder.h"
-#include "tools/sound_reader.h"
+#include "tools/film/film_frames.h"
+#include "tools/film/media_decoder.h"
+#include "tools/film/sound_reader.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <stdexcept>
 
 #include "fuzz/support/fuzz_pc.h"
-#include "tools/png_image.h"
+#include "tools/assets/png_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteGameFile("frame.png", fuzz::SplitInput(data, size, 1)[0]);

@@ -3,7 +3,7 @@
 #include "fuzz/support/program_run.h"
 #include "fuzz/support/scene_records.h"
 #include "script/scene_parser.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteGameFile("game.scn", fuzz::SplitInput(data, size, 1)[0]);

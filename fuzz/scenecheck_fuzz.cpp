@@ -5,8 +5,8 @@
 #include "fuzz/support/fuzz_pc.h"
 #include "fuzz/support/program_run.h"
 #include "fuzz/support/scene_records.h"
-#include "shell/settings.h"
-#include "tools/scene_check.h"
+#include "base/settings.h"
+#include "tools/check/scene_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteGameFile("game.scn", fuzz::SplitInput(data, size, 1)[0]);

@@ -11,7 +11,7 @@
 #include "runner/runner_globals.h"
 #include "runner/scene_loop.h"
 #include "script/scene_parser.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "fuzz/support/fuzz_pc.h"
-#include "tools/sound_reader.h"
+#include "tools/film/sound_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteGameFile("sound.wav", fuzz::SplitInput(data, size, 1)[0]);

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "machine/vga.h"
+#include "machine/hardware/vga.h"
 
 namespace host {
 

@@ -9,7 +9,7 @@
 #include "host/video_file.h"
 
 #include "machine/types.h"
-#include "machine/vga.h"
+#include "machine/hardware/vga.h"
 
 namespace host {
 

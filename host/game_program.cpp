@@ -19,7 +19,7 @@
 #include "host/sound_tee.h"
 #include "host/watchdog.h"
 #include "host/wav_writer.h"
-#include "machine/dos.h"
+#include "machine/dos/dos.h"
 #include "machine/standard_pc.h"
 #include "machine/trace.h"
 

@@ -1,7 +1,7 @@
 #include "host/headless_host.h"
 
 #include "host/interrupt_key.h"
-#include "machine/vga.h"
+#include "machine/hardware/vga.h"
 
 namespace host {
 

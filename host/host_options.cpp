@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "host/decimal.h"
-#include "machine/dos.h"
+#include "machine/dos/dos.h"
 
 namespace host {
 

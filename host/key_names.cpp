@@ -1,6 +1,6 @@
 #include "host/key_names.h"
 
-#include "machine/keyboard.h"
+#include "machine/bios/keyboard.h"
 
 namespace host {
 

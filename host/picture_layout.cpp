@@ -1,6 +1,6 @@
 #include "host/picture_layout.h"
 
-#include "machine/vga.h"
+#include "machine/hardware/vga.h"
 
 namespace host {
 

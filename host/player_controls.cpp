@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "host/key_names.h"
-#include "machine/keyboard.h"
+#include "machine/bios/keyboard.h"
 
 namespace host {
 

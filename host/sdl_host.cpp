@@ -10,7 +10,7 @@
 #include "host/sdl_keys.h"
 #include "host/stdout_tee.h"
 #include "host/watchdog.h"
-#include "machine/vga.h"
+#include "machine/hardware/vga.h"
 
 namespace host {
 

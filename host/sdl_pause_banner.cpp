@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "machine/vga_font.h"
+#include "machine/bios/vga_font.h"
 
 namespace host {
 

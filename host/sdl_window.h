@@ -11,7 +11,7 @@
 #include "host/host_options.h"
 #include "host/picture_layout.h"
 #include "host/window_image.h"
-#include "machine/vga.h"
+#include "machine/hardware/vga.h"
 
 namespace host {
 

@@ -7,7 +7,7 @@
 
 #include "machine/sound_sink.h"
 #include "machine/types.h"
-#include "machine/vga.h"
+#include "machine/hardware/vga.h"
 
 namespace host {
 

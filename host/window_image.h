@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/picture_layout.h"
-#include "machine/vga.h"
+#include "machine/hardware/vga.h"
 
 namespace host {
 

@@ -2,11 +2,11 @@
 
 #include "input/joystick_device.h"
 #include "input/keyboard_device.h"
-#include "input/light_gun_board.h"
+#include "input/board_gun.h"
 #include "input/mouse_device.h"
 #include "input/printer_gun.h"
-#include "shell/run_flags.h"
-#include "shell/shutdown.h"
+#include "base/run_flags.h"
+#include "base/shutdown.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "machine/pc.h"
-#include "rules/gun_cursor.h"
-#include "shell/run_flags.h"
+#include "draw/gun_cursor.h"
+#include "base/run_flags.h"
 
 int16_t joyX = 0;
 int16_t joyY = 0;

@@ -5,8 +5,8 @@
 #include "input/input_device.h"
 #include "machine/pc.h"
 #include "rules/game_definition.h"
-#include "rules/gun_cursor.h"
-#include "shell/run_flags.h"
+#include "draw/gun_cursor.h"
+#include "base/run_flags.h"
 
 int16_t keyLevelX = 0;
 int16_t keyLevelY = 0;

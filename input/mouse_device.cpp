@@ -3,9 +3,9 @@
 #include "input/input_device.h"
 #include "machine/pc.h"
 #include "rules/game_definition.h"
-#include "rules/gun_cursor.h"
-#include "shell/fatal.h"
-#include "shell/run_flags.h"
+#include "draw/gun_cursor.h"
+#include "base/fatal.h"
+#include "base/run_flags.h"
 
 int16_t mouseLeftPressed = 0;
 int16_t mouseLeftReleased = 0;

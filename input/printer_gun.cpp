@@ -6,10 +6,10 @@
 
 #include "draw/palette_registers.h"
 #include "input/printer_gun_config.h"
-#include "machine/bios.h"
+#include "machine/bios/bios.h"
 #include "machine/pc.h"
-#include "shell/fatal.h"
-#include "shell/run_flags.h"
+#include "base/fatal.h"
+#include "base/run_flags.h"
 
 uint16_t gunPort = 0x378;
 uint16_t gunsPresent = 0;

@@ -8,7 +8,7 @@
 #include "draw/screen.h"
 #include "draw/text.h"
 #include "input/printer_gun.h"
-#include "machine/c_heap.h"
+#include "machine/libc/c_heap.h"
 #include "machine/pc.h"
 
 void (*gunMarkerShown)(int16_t x, int16_t y) = nullptr;

@@ -6,7 +6,7 @@
 
 #include "input/printer_gun.h"
 #include "input/printer_gun_calibration.h"
-#include "machine/stdio.h"
+#include "machine/libc/stdio.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <thread>
 
-#include "machine/bios.h"
-#include "machine/c_heap.h"
-#include "machine/dos.h"
-#include "machine/keyboard.h"
-#include "machine/pic.h"
-#include "machine/pit.h"
-#include "machine/system_control_port.h"
+#include "machine/bios/bios.h"
+#include "machine/libc/c_heap.h"
+#include "machine/dos/dos.h"
+#include "machine/bios/keyboard.h"
+#include "machine/hardware/pic.h"
+#include "machine/hardware/pit.h"
+#include "machine/hardware/system_control_port.h"
 
 namespace machine {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "machine/claim.h"
-#include "machine/frame_timing.h"
+#include "machine/hardware/frame_timing.h"
 #include "machine/host_input.h"
 #include "machine/memory.h"
 #include "machine/port_device.h"

@@ -7,7 +7,7 @@
 
 #include "machine/machine.h"
 #include "machine/regs.h"
-#include "machine/stdio.h"
+#include "machine/libc/stdio.h"
 #include "machine/types.h"
 
 namespace machine {

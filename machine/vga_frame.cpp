@@ -2,7 +2,7 @@
 // from the programs, builds it too.
 #include <cstring>
 
-#include "machine/vga.h"
+#include "machine/hardware/vga.h"
 
 namespace machine {
 

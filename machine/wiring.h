@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "machine/frame_timing.h"
+#include "machine/hardware/frame_timing.h"
 
 namespace machine {
 

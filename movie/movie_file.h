@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "machine/stdio.h"
+#include "machine/libc/stdio.h"
 
 constexpr uint16_t kLibraryMark = 1020;  // first word of a library file
 constexpr uint32_t kDirectoryEntrySize = 17;

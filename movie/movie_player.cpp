@@ -10,7 +10,7 @@
 #include "movie/player_state.h"
 #include "movie/stream_reader.h"
 #include "movie/video_setup.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 
 using namespace machine;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "machine/bios.h"
+#include "machine/bios/bios.h"
 #include "machine/pc.h"
 
 using namespace machine;

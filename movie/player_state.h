@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "machine/stdio.h"
+#include "machine/libc/stdio.h"
 
 struct PlayerState {
     int16_t isOpen;

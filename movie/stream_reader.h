@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "machine/stdio.h"
+#include "machine/libc/stdio.h"
 
 struct StreamBuffer {
     uint16_t readSize;     // bytes per disk read

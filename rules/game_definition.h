@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "input/input_limits.h"
-#include "rules/cursor_constants.h"
+#include "draw/cursor_constants.h"
 #include "rules/menu_rules.h"
 #include "rules/rule_scenes.h"
 #include "rules/standard_rules.h"
@@ -15,7 +15,7 @@
 #include "runner/runner_rules.h"
 #include "script/op_table.h"
 #include "script/scene_records.h"
-#include "shell/game_texts.h"
+#include "base/game_texts.h"
 
 // The ops the scene file's names bind to, one table per op kind: the game's story.
 extern const OpTables kOpTables;

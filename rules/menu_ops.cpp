@@ -4,7 +4,7 @@
 #include "rules/difficulty.h"
 #include "rules/game_definition.h"
 #include "rules/game_vars.h"
-#include "rules/gun_cursor.h"
+#include "draw/gun_cursor.h"
 #include "rules/standard_ops.h"
 #include "rules/state_file.h"
 #include "runner/menu_loop.h"
@@ -13,7 +13,7 @@
 #include "runner/scene_loop.h"
 #include "runner/sound_cues.h"
 #include "script/scene_lookup.h"
-#include "shell/fatal.h"
+#include "base/fatal.h"
 #include "shell/main_sequence.h"
 
 namespace {

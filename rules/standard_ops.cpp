@@ -9,7 +9,7 @@
 #include "movie/playback_clock.h"
 #include "rules/game_definition.h"
 #include "rules/game_vars.h"
-#include "rules/gun_cursor.h"
+#include "draw/gun_cursor.h"
 #include "rules/op_assets.h"
 #include "runner/overlays.h"
 #include "runner/runner_globals.h"

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <strings.h>
 
-#include "machine/stdio.h"
+#include "machine/libc/stdio.h"
 #include "rules/difficulty.h"
 #include "rules/game_definition.h"
 #include "rules/game_vars.h"
 #include "runner/runner_globals.h"
 #include "script/scene_lookup.h"
-#include "shell/text_line.h"
+#include "base/text_line.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "draw/run_list.h"
 #include "draw/screen.h"
-#include "machine/c_heap.h"
-#include "machine/stdio.h"
+#include "machine/libc/c_heap.h"
+#include "machine/libc/stdio.h"
 #include "rules/game_definition.h"
-#include "shell/fatal.h"
-#include "shell/settings.h"
+#include "base/fatal.h"
+#include "base/settings.h"
 
 uint8_t paletteTable[768] = {};
 int16_t paletteLow = 255;

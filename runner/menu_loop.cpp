@@ -6,7 +6,7 @@
 #include "movie/movie_player.h"
 #include "movie/playback_clock.h"
 #include "rules/game_definition.h"
-#include "rules/gun_cursor.h"
+#include "draw/gun_cursor.h"
 #include "runner/runner_globals.h"
 #include "runner/shots.h"
 

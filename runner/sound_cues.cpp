@@ -2,7 +2,7 @@
 
 #include "audio/audio_stream.h"
 #include "machine/pc.h"
-#include "rules/gun_cursor.h"
+#include "draw/gun_cursor.h"
 #include "runner/assets.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "rules/game_definition.h"
 #include "script/scene_tokens.h"
-#include "shell/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "script/scene_errors.h"
 #include "script/scene_memory.h"
 #include "script/scene_tokens.h"
-#include "shell/fatal.h"
+#include "base/fatal.h"
 
 Scene* sceneList = nullptr;
 Zone* zoneList = nullptr;

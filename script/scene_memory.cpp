@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "machine/c_heap.h"
+#include "machine/libc/c_heap.h"
 #include "script/scene_errors.h"
 
 void* NewSceneRecord(size_t hostBytes, uint16_t pcBytes, const char* label) {

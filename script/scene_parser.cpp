@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "input/input_device.h"
-#include "machine/c_heap.h"
+#include "machine/libc/c_heap.h"
 #include "rules/game_definition.h"
 #include "script/op_table.h"
 #include "script/scene_errors.h"
@@ -16,7 +16,7 @@
 #include "script/scene_memory.h"
 #include "script/scene_records.h"
 #include "script/scene_tokens.h"
-#include "shell/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

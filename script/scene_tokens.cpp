@@ -5,8 +5,8 @@
 
 #include "script/op_table.h"
 #include "script/scene_errors.h"
-#include "shell/scramble.h"
-#include "shell/settings.h"
+#include "base/scramble.h"
+#include "base/settings.h"
 
 int lineNumber = 1;
 int tokenLine = 1;

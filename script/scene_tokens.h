@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "machine/stdio.h"
+#include "machine/libc/stdio.h"
 
 constexpr int kMaxTokenLength = 255;
 

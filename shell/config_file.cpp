@@ -6,9 +6,9 @@
 #include "audio/sound_settings.h"
 #include "input/input_device.h"
 #include "rules/game_definition.h"
-#include "shell/fatal.h"
-#include "shell/settings.h"
-#include "shell/text_line.h"
+#include "base/fatal.h"
+#include "base/settings.h"
+#include "base/text_line.h"
 
 namespace {
 constexpr int kConfigLines = 7;

@@ -14,9 +14,9 @@
 #include "script/scene_records.h"
 #include "shell/config_file.h"
 #include "shell/options.h"
-#include "shell/run_flags.h"
-#include "shell/settings.h"
-#include "shell/shutdown.h"
+#include "base/run_flags.h"
+#include "base/settings.h"
+#include "base/shutdown.h"
 
 namespace {
 bool exitHandlerRunning = false;

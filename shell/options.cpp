@@ -5,9 +5,9 @@
 
 #include "input/input_device.h"
 #include "rules/game_definition.h"
-#include "shell/fatal.h"
-#include "shell/settings.h"
-#include "shell/shutdown.h"
+#include "base/fatal.h"
+#include "base/settings.h"
+#include "base/shutdown.h"
 
 namespace {
 const char* const kUsageLines[] = {

@@ -3,8 +3,8 @@
 #pragma once
 #include <vector>
 
-#include "tools/asset_encoder.h"
-#include "tools/png_image.h"
+#include "tools/assets/asset_encoder.h"
+#include "tools/assets/png_image.h"
 
 struct PaletteRange {
     int first = 0;

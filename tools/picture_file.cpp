@@ -7,8 +7,8 @@ extern "C" {
 
 #include <stdexcept>
 
-#include "tools/film_frames.h"
-#include "tools/media_decoder.h"
+#include "tools/film/film_frames.h"
+#include "tools/film/media_decoder.h"
 
 PngImage ReadPicture(const std::string& path) {
     if (!IsVideoFile(path)) return ReadPng(path);

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "tools/png_image.h"
+#include "tools/assets/png_image.h"
 
 // Throws std::runtime_error naming the file when it holds no picture, or one larger than
 // kMaxPngSide either way.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/asset_tool.h"
+#include "tools/assets/asset_tool.h"
 #include "tools/command_line.h"
 
 namespace {

@@ -17,13 +17,13 @@
 #include "draw/video_mode.h"
 #include "host/game_program.h"
 #include "host/script_player.h"
-#include "input/light_gun_board.h"
-#include "input/light_gun_board_cal.h"
-#include "input/light_gun_board_calibration.h"
+#include "input/board_gun.h"
+#include "input/board_gun_config.h"
+#include "input/board_gun_calibration.h"
 #include "input/printer_gun.h"
 #include "input/printer_gun_calibration.h"
 #include "input/printer_gun_config.h"
-#include "machine/dos.h"
+#include "machine/dos/dos.h"
 #include "machine/pc.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "tools/command_line.h"
-#include "tools/movie_render.h"
-#include "tools/sound_wait_check.h"
+#include "tools/film/movie_render.h"
+#include "tools/check/sound_wait_check.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <cstdio>
 
 #include "apps/mmtool/commands.h"
-#include "tools/movie_check.h"
-#include "tools/movie_render.h"
-#include "tools/sound_wait_check.h"
+#include "tools/check/movie_check.h"
+#include "tools/film/movie_render.h"
+#include "tools/check/sound_wait_check.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "apps/mmtool/commands.h"
-#include "tools/movie_report.h"
+#include "tools/film/movie_report.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <iostream>
 
 #include "apps/mmtool/commands.h"
-#include "tools/movie_check.h"
-#include "tools/movie_report.h"
-#include "tools/movie_writer.h"
+#include "tools/check/movie_check.h"
+#include "tools/film/movie_report.h"
+#include "tools/film/movie_writer.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "host/sound_tee.h"
 #include "host/wav_writer.h"
 #include "tools/file_bytes.h"
-#include "tools/movie_check.h"
-#include "tools/movie_render.h"
-#include "tools/movie_report.h"
-#include "tools/png_image.h"
+#include "tools/check/movie_check.h"
+#include "tools/film/movie_render.h"
+#include "tools/film/movie_report.h"
+#include "tools/assets/png_image.h"
 
 #ifdef DUSK_HAVE_SDL2
 #include "host/sdl_host.h"

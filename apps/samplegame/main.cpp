@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "tools/command_line.h"
-#include "tools/sample_game.h"
+#include "tools/demo/sample_game.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
 // The scene checker with the second game's rules and op tables; `scenecheck` starts it.
-#include "tools/scene_check_main.h"
+#include "tools/check/scene_check_main.h"
 
 int main(int argc, char** argv) { return SceneCheckMain(argc, argv); }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/scene_check_options.h"
+#include "tools/check/scene_check_options.h"
 
 namespace {
 

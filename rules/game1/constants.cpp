@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "rules/gun_cursor.h"
+#include "draw/gun_cursor.h"
 
 const GameTexts kGameTexts = {
     .titleLine = "Duskrider Version 2.00",

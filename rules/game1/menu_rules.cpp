@@ -3,7 +3,7 @@
 #include "rules/game1/story_ops.h"
 #include "runner/runner_globals.h"
 #include "runner/scene_loop.h"
-#include "shell/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "rules/scene_by_name.h"
 #include "runner/runner_globals.h"
 #include "script/scene_lookup.h"
-#include "shell/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "rules/pick_fresh.h"
 
-#include "machine/rand.h"
+#include "machine/libc/rand.h"
 
 int16_t PickFresh(int16_t count, int16_t* bits) {
     const int16_t all = int16_t(255 >> (8 - count));

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 // No line end: the message ends with the scene's name.

@@ -6,7 +6,7 @@
 #include "rules/standard_ops.h"
 #include "runner/runner_globals.h"
 #include "script/scene_lookup.h"
-#include "shell/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "rules/game2/game_vars.h"
 
-#include "machine/rand.h"
+#include "machine/libc/rand.h"
 #include "rules/game_definition.h"
 #include "runner/overlays.h"
 #include "runner/runner_globals.h"

@@ -1,6 +1,6 @@
 // The guides: each leads the player along a fixed route of scenes, with a gatling gun and
 // its clue on the way and the cave at the end; shoot-outs come in between.
-#include "machine/rand.h"
+#include "machine/libc/rand.h"
 #include "rules/game2/game_vars.h"
 #include "rules/game2/story_ops.h"
 #include "rules/game2/story_tables.h"

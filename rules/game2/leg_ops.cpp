@@ -1,6 +1,6 @@
 // Random legs: a run of scenes drawn from a table without repeats, whose length grows with
 // the difficulty. A leg's first op starts it afresh; its next op follows every scene.
-#include "machine/rand.h"
+#include "machine/libc/rand.h"
 #include "rules/game2/game_vars.h"
 #include "rules/game2/story_ops.h"
 #include "rules/game2/story_tables.h"

@@ -5,7 +5,7 @@
 #include "runner/overlays.h"
 #include "runner/runner_globals.h"
 #include "runner/scene_loop.h"
-#include "shell/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "rules/pick_fresh.h"
 
-#include "machine/rand.h"
+#include "machine/libc/rand.h"
 
 int16_t lastPick = 0;
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 void FormatOpenFailure(int16_t, const char*) {

@@ -7,7 +7,7 @@
 #include "rules/game2/story_ops.h"
 #include "rules/game_definition.h"
 #include "script/scene_lookup.h"
-#include "shell/fatal.h"
+#include "base/fatal.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Random picks among the shoot-out and death scenes.
-#include "machine/rand.h"
+#include "machine/libc/rand.h"
 #include "rules/game2/game_vars.h"
 #include "rules/game2/story_ops.h"
 #include "rules/game2/story_tables.h"

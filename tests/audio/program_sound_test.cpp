@@ -6,7 +6,7 @@
 
 #include "tests/support/asset_set.h"
 #include "tests/support/game_files.h"
-#include "tools/movie_encoder.h"
+#include "tools/film/movie_encoder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "audio/audio_dma.h"
 #include "audio/sound_card.h"
 #include "audio/sound_settings.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 #include "tests/support/audio_pc.h"
 
 namespace audio_test {

@@ -1,6 +1,6 @@
 #include "draw/palette_registers.h"
 
-#include "machine/vga.h"
+#include "machine/hardware/vga.h"
 #include "tests/support/gun_fixture.h"
 
 using PaletteRegistersTest = GunTest;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "machine/machine.h"
-#include "machine/pit.h"
+#include "machine/hardware/pit.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "draw/frame_rect.h"
 #include "draw/screen.h"
 #include "draw/video_mode.h"
-#include "machine/bios.h"
+#include "machine/bios/bios.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "machine/bios.h"
+#include "machine/bios/bios.h"
 #include "tests/support/cursor_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "tests/support/game_files.h"
 #include "tests/support/program_run.h"
-#include "tools/png_image.h"
+#include "tools/assets/png_image.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "machine/keyboard.h"
+#include "machine/bios/keyboard.h"
 
 namespace host {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "input/joystick_device.h"
 #include "input/keyboard_device.h"
-#include "input/light_gun_board.h"
+#include "input/board_gun.h"
 #include "input/mouse_device.h"
 #include "input/printer_gun.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "machine/joystick.h"
-#include "rules/gun_cursor.h"
-#include "shell/run_flags.h"
+#include "machine/bios/joystick.h"
+#include "draw/gun_cursor.h"
+#include "base/run_flags.h"
 #include "tests/support/input_fixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "input/input_device.h"
-#include "machine/keyboard.h"
-#include "rules/gun_cursor.h"
-#include "shell/run_flags.h"
+#include "machine/bios/keyboard.h"
+#include "draw/gun_cursor.h"
+#include "base/run_flags.h"
 #include "tests/support/input_fixture.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "input/light_gun_board.h"
+#include "input/board_gun.h"
 
 #include "draw/palette_registers.h"
-#include "input/light_gun_board_cal.h"
-#include "input/light_gun_board_calibration.h"
-#include "machine/pic.h"
-#include "machine/vga.h"
+#include "input/board_gun_config.h"
+#include "input/board_gun_calibration.h"
+#include "machine/hardware/pic.h"
+#include "machine/hardware/vga.h"
 #include "movie/playback_clock.h"
-#include "shell/run_flags.h"
+#include "base/run_flags.h"
 #include "tests/support/gun_fixture.h"
 
 class LightGunBoardTest : public GunTest {

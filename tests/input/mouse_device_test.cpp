@@ -5,8 +5,8 @@
 
 #include "input/input_device.h"
 #include "machine/pc.h"
-#include "rules/gun_cursor.h"
-#include "shell/run_flags.h"
+#include "draw/gun_cursor.h"
+#include "base/run_flags.h"
 #include "tests/support/input_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "draw/palette_registers.h"
 #include "input/printer_gun.h"
 #include "input/printer_gun_calibration.h"
-#include "shell/run_flags.h"
+#include "base/run_flags.h"
 #include "tests/support/gun_fixture.h"
 
 using GunConfigTest = GunTest;

@@ -7,7 +7,7 @@
 #include "draw/palette_registers.h"
 #include "input/printer_gun_calibration.h"
 #include "input/printer_gun_config.h"
-#include "machine/vga.h"
+#include "machine/hardware/vga.h"
 #include "tests/support/gun_fixture.h"
 
 namespace {

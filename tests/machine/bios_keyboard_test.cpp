@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "machine/bios.h"
-#include "machine/keyboard.h"
+#include "machine/bios/bios.h"
+#include "machine/bios/keyboard.h"
 #include "tests/machine/machine_fixture.h"
 
 namespace machine::test {

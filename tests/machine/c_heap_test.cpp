@@ -1,6 +1,6 @@
 // The C library's heap on the emulated PC: it grows in DOS memory, and each block takes
 // whole paragraphs with its 4-byte header.
-#include "machine/c_heap.h"
+#include "machine/libc/c_heap.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "machine/dma.h"
+#include "machine/hardware/dma.h"
 #include "machine/wiring.h"
 #include "tests/machine/machine_fixture.h"
 

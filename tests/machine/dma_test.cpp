@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "machine/dma.h"
+#include "machine/hardware/dma.h"
 #include "tests/machine/machine_fixture.h"
 #include "tests/support/dma_programming.h"
 

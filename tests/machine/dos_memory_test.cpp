@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "machine/dos.h"
+#include "machine/dos/dos.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
 

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "machine/dos.h"
+#include "machine/dos/dos.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
 #include "tests/support/temp_dir.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "machine/bios.h"
-#include "machine/pic.h"
+#include "machine/bios/bios.h"
+#include "machine/hardware/pic.h"
 #include "tests/machine/machine_fixture.h"
 
 namespace machine::test {

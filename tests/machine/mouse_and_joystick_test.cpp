@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "machine/joystick.h"
+#include "machine/bios/joystick.h"
 #include "machine/machine.h"
-#include "machine/mouse_driver.h"
-#include "machine/pic.h"
+#include "machine/bios/mouse_driver.h"
+#include "machine/hardware/pic.h"
 #include "machine/standard_pc.h"
 
 namespace machine {

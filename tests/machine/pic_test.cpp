@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "machine/pic.h"
+#include "machine/hardware/pic.h"
 #include "tests/machine/machine_fixture.h"
 
 namespace machine::test {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "machine/bios.h"
-#include "machine/pic.h"
+#include "machine/bios/bios.h"
+#include "machine/hardware/pic.h"
 #include "machine/sound_sink.h"
 #include "tests/machine/machine_fixture.h"
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "machine/dma.h"
-#include "machine/fm_chip.h"
-#include "machine/pic.h"
-#include "machine/sound_blaster.h"
+#include "machine/hardware/dma.h"
+#include "machine/hardware/fm_chip.h"
+#include "machine/hardware/pic.h"
+#include "machine/hardware/sound_blaster.h"
 #include "machine/sound_sink.h"
 #include "tests/machine/machine_fixture.h"
 #include "tests/support/dma_programming.h"

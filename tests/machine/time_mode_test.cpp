@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "machine/bios.h"
+#include "machine/bios/bios.h"
 #include "tests/machine/machine_fixture.h"
 
 namespace machine::test {

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <vector>
 
-#include "machine/bios.h"
+#include "machine/bios/bios.h"
 #include "machine/standard_pc.h"
-#include "machine/vga.h"
-#include "machine/vga_bios.h"
-#include "machine/vga_font.h"
+#include "machine/hardware/vga.h"
+#include "machine/bios/vga_bios.h"
+#include "machine/bios/vga_font.h"
 #include "tests/machine/machine_fixture.h"
 
 namespace machine::test {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "machine/bios.h"
-#include "machine/pic.h"
-#include "machine/pit.h"
+#include "machine/bios/bios.h"
+#include "machine/hardware/pic.h"
+#include "machine/hardware/pit.h"
 #include "machine/standard_pc.h"
-#include "machine/vga.h"
+#include "machine/hardware/vga.h"
 #include "tests/machine/machine_fixture.h"
 
 namespace machine::test {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "machine/vga.h"
+#include "machine/hardware/vga.h"
 #include "tests/support/game_files.h"
-#include "tools/movie_writer.h"
-#include "tools/png_image.h"
+#include "tools/film/movie_writer.h"
+#include "tools/assets/png_image.h"
 
 namespace {
 

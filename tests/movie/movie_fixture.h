@@ -14,7 +14,7 @@
 #include "movie/player_state.h"
 #include "movie/stream_reader.h"
 #include "tests/support/temp_dir.h"
-#include "tools/movie_writer.h"
+#include "tools/film/movie_writer.h"
 
 namespace movie_test {
 

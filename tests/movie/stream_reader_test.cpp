@@ -1,6 +1,6 @@
 #include "movie/stream_reader.h"
 
-#include "machine/dos.h"
+#include "machine/dos/dos.h"
 #include "movie/player_state.h"
 #include "movie_fixture.h"
 

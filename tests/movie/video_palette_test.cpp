@@ -1,4 +1,4 @@
-#include "machine/bios.h"
+#include "machine/bios/bios.h"
 #include "movie/movie_window.h"
 #include "movie/palette.h"
 #include "movie/player_state.h"

@@ -1,4 +1,4 @@
-#include "rules/gun_cursor.h"
+#include "draw/gun_cursor.h"
 
 #include <gtest/gtest.h>
 

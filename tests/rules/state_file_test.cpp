@@ -14,7 +14,7 @@
 #include "rules/state_file.h"
 #include "runner/runner_globals.h"
 #include "script/scene_lookup.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 #include "tests/support/engine_machine.h"
 
 namespace {

@@ -179,7 +179,7 @@ TEST_F(FirstGameHeldMiss, MarkIsDrawnBeforeTheFrameOps) {
 
 }  // namespace
 
-#include "shell/settings.h"
+#include "base/settings.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "tools/demo_film.h"
-#include "tools/demo_game.h"
+#include "tools/demo/demo_film.h"
+#include "tools/demo/demo_game.h"
 
 namespace test_support {
 

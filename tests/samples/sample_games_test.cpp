@@ -12,10 +12,10 @@
 
 #include "tests/samples/demo_state.h"
 #include "tests/support/program_run.h"
-#include "tools/demo_film.h"
-#include "tools/demo_game.h"
-#include "tools/asset_encoder.h"
-#include "tools/demo_sound.h"
+#include "tools/demo/demo_film.h"
+#include "tools/demo/demo_game.h"
+#include "tools/assets/asset_encoder.h"
+#include "tools/demo/demo_sound.h"
 #include "draw/run_list.h"
 
 namespace {

@@ -10,9 +10,9 @@
 
 #include "tests/support/game_files.h"
 #include "tests/support/program_run.h"
-#include "tools/asset_encoder.h"
+#include "tools/assets/asset_encoder.h"
 #include "tools/file_bytes.h"
-#include "tools/scramble_file.h"
+#include "tools/assets/scramble_file.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "script/scene_lookup.h"
 #include "script/scene_parser.h"
 #include "script/scene_records.h"
-#include "shell/scramble.h"
-#include "shell/settings.h"
+#include "base/scramble.h"
+#include "base/settings.h"
 #include "tests/support/engine_machine.h"
 
 namespace {

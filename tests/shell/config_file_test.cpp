@@ -8,10 +8,10 @@
 #include "input/input_device.h"
 #include "shell/config_file.h"
 #include "shell/options.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 #include "tests/support/engine_machine.h"
 #include "tests/support/game_files.h"
-#include "tools/scramble_file.h"
+#include "tools/assets/scramble_file.h"
 
 namespace {
 using test_support::ConfigLines;

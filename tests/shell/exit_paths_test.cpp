@@ -7,11 +7,11 @@
 #include <cstdlib>
 
 #include "draw/timer_tick.h"
-#include "machine/keyboard.h"
+#include "machine/bios/keyboard.h"
 #include "machine/pc.h"
-#include "shell/fatal.h"
+#include "base/fatal.h"
 #include "shell/main_sequence.h"
-#include "shell/run_flags.h"
+#include "base/run_flags.h"
 #include "tests/support/engine_machine.h"
 
 namespace {

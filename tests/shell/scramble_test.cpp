@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "shell/scramble.h"
-#include "shell/settings.h"
-#include "shell/text_line.h"
+#include "base/scramble.h"
+#include "base/settings.h"
+#include "base/text_line.h"
 #include "tests/support/engine_machine.h"
 #include "tests/support/program_run.h"
-#include "tools/scramble_file.h"
+#include "tools/assets/scramble_file.h"
 
 namespace {
 using test_support::TempDir;

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "machine/keyboard.h"
+#include "machine/bios/keyboard.h"
 #include "machine/pc.h"
-#include "shell/run_flags.h"
-#include "shell/shutdown.h"
+#include "base/run_flags.h"
+#include "base/shutdown.h"
 #include "tests/support/engine_machine.h"
 
 namespace {

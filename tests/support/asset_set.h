@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/support/program_run.h"
-#include "tools/asset_encoder.h"
+#include "tools/assets/asset_encoder.h"
 
 namespace test_support {
 

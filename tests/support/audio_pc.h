@@ -7,7 +7,7 @@
 
 #include "audio/sound_settings.h"
 #include "machine/pc.h"
-#include "machine/pic.h"
+#include "machine/hardware/pic.h"
 #include "machine/sound_sink.h"
 #include "machine/standard_pc.h"
 

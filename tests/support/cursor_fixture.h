@@ -10,10 +10,10 @@
 #include "draw/run_list.h"
 #include "draw/screen.h"
 #include "machine/pc.h"
-#include "machine/pit.h"
+#include "machine/hardware/pit.h"
 #include "machine/standard_pc.h"
-#include "rules/cursor_pictures.h"
-#include "rules/gun_cursor.h"
+#include "draw/cursor_pictures.h"
+#include "draw/gun_cursor.h"
 #include "tests/support/run_lists.h"
 
 namespace test_support {

@@ -3,7 +3,7 @@
 // runs again. Shared by both games' suites.
 #pragma once
 #include "input/input_device.h"
-#include "rules/gun_cursor.h"
+#include "draw/gun_cursor.h"
 #include "tests/support/runner_fixture.h"
 
 namespace test_support {

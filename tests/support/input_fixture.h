@@ -2,8 +2,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "machine/keyboard.h"
-#include "machine/mouse_driver.h"
+#include "machine/bios/keyboard.h"
+#include "machine/bios/mouse_driver.h"
 #include "machine/standard_pc.h"
 
 class InputTest : public ::testing::Test {

@@ -7,10 +7,10 @@
 #include <cstdio>
 
 #include "movie/movie_player.h"
-#include "shell/settings.h"
+#include "base/settings.h"
 #include "tests/support/stream_fixture.h"
 #include "tests/support/temp_dir.h"
-#include "tools/movie_encoder.h"
+#include "tools/film/movie_encoder.h"
 
 namespace audio_test {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/support/program_run.h"
-#include "tools/movie_writer.h"
+#include "tools/film/movie_writer.h"
 
 namespace test_support {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "machine/pit.h"
+#include "machine/hardware/pit.h"
 #include "movie/movie_player.h"
 #include "movie/playback_clock.h"
 #include "tests/support/stream_fixture.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "tests/support/program_run.h"
-#include "tools/asset_encoder.h"
-#include "tools/png_image.h"
+#include "tools/assets/asset_encoder.h"
+#include "tools/assets/png_image.h"
 
 namespace {
 

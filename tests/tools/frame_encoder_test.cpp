@@ -1,4 +1,4 @@
-#include "tools/frame_encoder.h"
+#include "tools/film/frame_encoder.h"
 
 #include <gtest/gtest.h>
 

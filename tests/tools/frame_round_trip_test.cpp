@@ -7,7 +7,7 @@
 #include "tests/support/guarded_chunk.h"
 #include "tests/support/screen_fixture.h"
 #include "tests/support/test_pictures.h"
-#include "tools/frame_encoder.h"
+#include "tools/film/frame_encoder.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The audio stream of the single-cycle DMA build (game1b).
-#include "shell/settings.h"
+#include "base/settings.h"
 #include "tests/support/movie_sound_cases.h"
 #include "tests/support/stream_cases.h"
 

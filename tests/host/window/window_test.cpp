@@ -17,7 +17,7 @@
 #include "tests/support/asset_set.h"
 #include "tests/support/game_files.h"
 #include "tests/host/window/x_display.h"
-#include "tools/movie_writer.h"
+#include "tools/film/movie_writer.h"
 
 namespace window_test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "machine/rand.h"
+#include "machine/libc/rand.h"
 #include "rules/game1/game_vars.h"
 #include "rules/game1/story_ops.h"
 #include "tests/support/rule_scenes.h"

@@ -4,7 +4,7 @@
 
 #include "rules/game1/game_vars.h"
 #include "rules/game1/story_ops.h"
-#include "shell/fatal.h"
+#include "base/fatal.h"
 #include "tests/support/rule_scenes.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "input/input_device.h"
 #include "input/keyboard_device.h"
 #include "input/mouse_device.h"
-#include "machine/keyboard.h"
-#include "rules/gun_cursor.h"
+#include "machine/bios/keyboard.h"
+#include "draw/gun_cursor.h"
 #include "tests/support/input_fixture.h"
 #include "tests/support/cursor_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "machine/rand.h"
+#include "machine/libc/rand.h"
 #include "rules/game2/game_vars.h"
 #include "rules/game2/story_ops.h"
 #include "rules/game2/story_tables.h"
