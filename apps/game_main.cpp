@@ -1,7 +1,7 @@
 // The entry of every game program: apps/CMakeLists.txt makes one for each game, and the
 // game it plays is the one it is linked with.
 #include "host/game_program.h"
-#include "rules/game_definition.h"
+#include "runner/menu_loop.h"
 #include "shell/main_sequence.h"
 #include "shell/options.h"
 

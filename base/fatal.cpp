@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "machine/libc/c_heap.h"
-#include "rules/game_definition.h"
+#include "base/game_texts.h"
 #include "base/run_flags.h"
 #include "base/shutdown.h"
+#include "machine/libc/c_heap.h"
 
 char fatalMessage[512];
 

@@ -1,5 +1,5 @@
 // What the shell says and reads that differs between the two games; each game defines
-// it (rules/game_definition.h).
+// it.
 #pragma once
 
 struct GameTexts {
@@ -15,3 +15,6 @@ struct GameTexts {
     // corrupt.
     bool detailedSceneMessages;
 };
+
+// The shell's texts and the configuration file's name.
+extern const GameTexts kGameTexts;

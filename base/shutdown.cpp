@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/game_texts.h"
+#include "base/run_flags.h"
 #include "machine/pc.h"
 #include "machine/trace.h"
-#include "rules/game_definition.h"
-#include "base/run_flags.h"
 
 namespace {
 struct Undo {

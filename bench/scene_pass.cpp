@@ -15,7 +15,6 @@
 #include "machine/machine.h"
 #include "machine/standard_pc.h"
 #include "movie/movie_player.h"
-#include "rules/game_definition.h"
 #include "rules/standard_ops.h"
 #include "runner/menu_loop.h"
 #include "runner/runner_globals.h"

@@ -1,5 +1,5 @@
 // Where each game lets a shot leave a hole and where its difficulty marker stands; each game
-// defines the values (rules/game_definition.h).
+// defines the values.
 #pragma once
 #include <cstdint>
 
@@ -13,3 +13,10 @@ struct MarkerPosition {
     int16_t x, y;
 };
 constexpr int kMarkerLevels = 4;
+
+// Where a shot may leave a bullet hole.
+extern const MarkArea kMissMarkArea;
+// Where the difficulty marker stands at each level.
+extern const MarkerPosition kMarkerPositions[kMarkerLevels];
+// The gun cursor's picture for an aim point: each game's screen has its own regions.
+int16_t ChooseCursorPicture(int16_t x, int16_t y);

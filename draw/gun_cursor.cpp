@@ -1,12 +1,12 @@
 #include "draw/gun_cursor.h"
 
+#include "draw/cursor_constants.h"
+#include "draw/cursor_pictures.h"
 #include "draw/run_list.h"
 #include "draw/screen.h"
 #include "input/input_device.h"
 #include "machine/pc.h"
 #include "movie/movie_player.h"
-#include "draw/cursor_pictures.h"
-#include "rules/game_definition.h"
 
 int16_t cursorFrame = 0;
 int16_t cursorDrawnFrame = 0;

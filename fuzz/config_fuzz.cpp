@@ -1,9 +1,9 @@
 // The configuration file, plain or saying that the game's other files are scrambled.
+#include "base/game_texts.h"
+#include "base/settings.h"
 #include "fuzz/support/fuzz_pc.h"
 #include "fuzz/support/program_run.h"
-#include "rules/game_definition.h"
 #include "shell/config_file.h"
-#include "base/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteGameFile(kGameTexts.configFileName, fuzz::SplitInput(data, size, 1)[0]);

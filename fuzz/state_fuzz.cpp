@@ -1,17 +1,17 @@
 // The saved game of the game the target links, plain and scrambled, loaded as the in-game
 // menu loads it: from the first player's turn of a scene pass, which then goes on with what
 // the file set.
+#include "base/settings.h"
 #include "fuzz/support/fuzz_pc.h"
 #include "fuzz/support/program_run.h"
 #include "fuzz/support/scene_records.h"
 #include "input/input_device.h"
-#include "rules/game_definition.h"
+#include "rules/game_vars.h"
 #include "rules/menu_ops.h"
 #include "rules/state_file.h"
 #include "runner/runner_globals.h"
 #include "runner/scene_loop.h"
 #include "script/scene_parser.h"
-#include "base/settings.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Where each game lets the mouse and the keyboard aim, and where a right press reloads.
-// Each game defines the values (rules/game_definition.h).
+// Each game defines the values.
 #pragma once
 #include <cstdint>
 
@@ -11,3 +11,6 @@ struct InputLimits {
     // The keyboard cursor's range in screen pixels.
     int16_t keyMinX, keyMaxX, keyMinY, keyMaxY;
 };
+
+// Where the mouse and the keyboard may aim, and where a right press reloads.
+extern const InputLimits kInputLimits;

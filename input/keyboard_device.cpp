@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "input/input_device.h"
-#include "machine/pc.h"
-#include "rules/game_definition.h"
-#include "draw/gun_cursor.h"
 #include "base/run_flags.h"
+#include "draw/gun_cursor.h"
+#include "input/input_device.h"
+#include "input/input_limits.h"
+#include "machine/pc.h"
 
 int16_t keyLevelX = 0;
 int16_t keyLevelY = 0;

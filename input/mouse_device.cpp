@@ -1,11 +1,11 @@
 #include "input/mouse_device.h"
 
-#include "input/input_device.h"
-#include "machine/pc.h"
-#include "rules/game_definition.h"
-#include "draw/gun_cursor.h"
 #include "base/fatal.h"
 #include "base/run_flags.h"
+#include "draw/gun_cursor.h"
+#include "input/input_device.h"
+#include "input/input_limits.h"
+#include "machine/pc.h"
 
 int16_t mouseLeftPressed = 0;
 int16_t mouseLeftReleased = 0;

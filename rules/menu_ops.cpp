@@ -1,10 +1,11 @@
 #include "rules/menu_ops.h"
 
+#include "base/fatal.h"
+#include "draw/gun_cursor.h"
 #include "machine/trace.h"
 #include "rules/difficulty.h"
-#include "rules/game_definition.h"
 #include "rules/game_vars.h"
-#include "draw/gun_cursor.h"
+#include "rules/menu_rules.h"
 #include "rules/standard_ops.h"
 #include "rules/state_file.h"
 #include "runner/menu_loop.h"
@@ -13,7 +14,6 @@
 #include "runner/scene_loop.h"
 #include "runner/sound_cues.h"
 #include "script/scene_lookup.h"
-#include "base/fatal.h"
 #include "shell/main_sequence.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // What the in-game menu's items do differently in each game; each game defines
-// it (rules/game_definition.h).
+// it.
 #pragma once
 #include "script/scene_records.h"
 
@@ -18,3 +18,6 @@ struct MenuRules {
     // After a load: anything that a restored game leaves stale on the screen (may be null).
     void (*AfterLoad)();
 };
+
+// What the in-game menu's items do when the player continues, starts again or loads.
+extern const MenuRules kMenuRules;

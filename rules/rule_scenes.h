@@ -1,6 +1,6 @@
 // Scenes the game's rules go to by name, each with the op whose rule goes there: a scene
 // file that binds the op but lacks the scene ends the game when the rule is reached. Each
-// game's rules make the list (RuleScenes, rules/game_definition.h) from the tables their
+// game's rules make the list (RuleScenes, below) from the tables their
 // ops read, so a checker of scene files and the ops cannot disagree.
 #pragma once
 #include <string>
@@ -14,3 +14,6 @@ struct RuleScene {
     // on otherwise).
     bool required = true;
 };
+
+// The scenes the game's rules go to by name, with the ops that go there.
+std::vector<RuleScene> RuleScenes();

@@ -7,12 +7,13 @@
 #include "machine/pc.h"
 #include "movie/movie_player.h"
 #include "movie/playback_clock.h"
-#include "rules/game_definition.h"
 #include "rules/game_vars.h"
 #include "draw/gun_cursor.h"
 #include "rules/op_assets.h"
+#include "rules/standard_rules.h"
 #include "runner/overlays.h"
 #include "runner/runner_globals.h"
+#include "runner/runner_rules.h"
 #include "runner/sound_cues.h"
 
 uint32_t shootoutFrom = 0;

@@ -1,5 +1,5 @@
 // What the ops both games share do differently in each game; each game defines it
-// (rules/game_definition.h).
+//.
 #pragma once
 #include <cstdint>
 
@@ -29,3 +29,6 @@ struct StandardRules {
     // The skull's prize for the player who shot it.
     void (*SkullPrize)(int16_t player);
 };
+
+// How the ops both games share behave in this game (SHOOTPAST, shoot-outs, reloads).
+extern const StandardRules kStandardRules;

@@ -8,7 +8,6 @@
 
 #include "machine/libc/stdio.h"
 #include "rules/difficulty.h"
-#include "rules/game_definition.h"
 #include "rules/game_vars.h"
 #include "runner/runner_globals.h"
 #include "script/scene_lookup.h"

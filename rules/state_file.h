@@ -47,3 +47,6 @@ int16_t WriteState(const char* fileName);
 // Only a complete load applies the difficulty and marks the next movie to open as after a
 // jump.
 int16_t ReadState(const char* fileName);
+
+// The saved game's rows, in file order, ended by a row of kind kStateEnd; each game's.
+extern const StateEntry kStateTable[];

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/fatal.h"
+#include "base/game_texts.h"
+#include "base/settings.h"
 #include "draw/run_list.h"
 #include "draw/screen.h"
 #include "machine/libc/c_heap.h"
 #include "machine/libc/stdio.h"
-#include "rules/game_definition.h"
-#include "base/fatal.h"
-#include "base/settings.h"
 
 uint8_t paletteTable[768] = {};
 int16_t paletteLow = 255;

@@ -1,5 +1,5 @@
 // What each game's asset set and overlays differ in; each game defines it
-// (rules/game_definition.h).
+//.
 #pragma once
 #include <cstdint>
 
@@ -26,3 +26,6 @@ struct AssetLayout {
     // Library failures name the library after their message.
     bool libraryNamedInMessages;
 };
+
+// Where the panel's overlays stand and which sound effects are loaded.
+extern const AssetLayout kAssetLayout;

@@ -4,6 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/fatal.h"
+#include "base/game_texts.h"
+#include "base/run_flags.h"
+#include "base/shutdown.h"
+#include "draw/cursor_pictures.h"
+#include "draw/gun_cursor.h"
 #include "draw/run_list.h"
 #include "draw/swap_window.h"
 #include "draw/video_mode.h"
@@ -11,19 +17,15 @@
 #include "machine/pc.h"
 #include "movie/frame_decoders.h"
 #include "movie/movie_player.h"
-#include "draw/cursor_pictures.h"
-#include "rules/game_definition.h"
 #include "rules/game_vars.h"
-#include "draw/gun_cursor.h"
 #include "rules/op_assets.h"
+#include "runner/asset_layout.h"
 #include "runner/menu_loop.h"
 #include "runner/overlays.h"
 #include "runner/runner_globals.h"
+#include "runner/runner_rules.h"
 #include "runner/scene_loop.h"
 #include "runner/sound_cues.h"
-#include "base/fatal.h"
-#include "base/run_flags.h"
-#include "base/shutdown.h"
 
 SoundSample soundEffects[kSoundEffectCount] = {};
 const uint8_t* bulletPictures[2] = {};

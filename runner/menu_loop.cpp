@@ -1,13 +1,13 @@
 #include "runner/menu_loop.h"
 
+#include "draw/gun_cursor.h"
 #include "draw/swap_window.h"
 #include "machine/pc.h"
 #include "machine/trace.h"
 #include "movie/movie_player.h"
 #include "movie/playback_clock.h"
-#include "rules/game_definition.h"
-#include "draw/gun_cursor.h"
 #include "runner/runner_globals.h"
+#include "runner/runner_rules.h"
 #include "runner/shots.h"
 
 Zone* globalZone = nullptr;

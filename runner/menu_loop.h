@@ -1,5 +1,5 @@
 // The modal in-game menu. Its two zones, "MainMenu" and "SubMenu", are built into each
-// program with the game's definitions (rules/game_definition.h).
+// program with the game's definitions.
 #pragma once
 #include <cstdint>
 
@@ -19,3 +19,9 @@ extern uint32_t oldscrnSize;
 // until one clears menuActive; then puts the film's picture back. A running pause hold is
 // moved later by the time the menu was up.
 void MenuLoop();
+
+// The two zones built into the program: "MainMenu", tried on every shot before the scene's
+// zones (its next zone is SubMenu), and "SubMenu", the in-game menu's items. Each game
+// defines them.
+extern Zone MainMenu;
+extern Zone SubMenu;

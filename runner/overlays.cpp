@@ -5,7 +5,7 @@
 
 #include "draw/run_list.h"
 #include "draw/screen.h"
-#include "rules/game_definition.h"
+#include "runner/asset_layout.h"
 #include "runner/assets.h"
 #include "runner/runner_globals.h"
 

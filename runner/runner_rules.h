@@ -1,5 +1,5 @@
 // What the scene loop does differently in the two games; each game defines it
-// (rules/game_definition.h).
+//.
 #pragma once
 #include <cstdint>
 
@@ -16,3 +16,6 @@ struct RunnerRules {
     // Formats the message of a scene movie that would not open into fatalMessage.
     void (*FormatOpenFailure)(int16_t status, const char* sceneName);
 };
+
+// How the scene loop differs: the movie window, when a miss is marked, the open failure.
+extern const RunnerRules kRunnerRules;

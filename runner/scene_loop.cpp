@@ -3,23 +3,23 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/fatal.h"
+#include "base/settings.h"
+#include "draw/gun_cursor.h"
 #include "draw/screen.h"
 #include "draw/text.h"
 #include "input/input_device.h"
-#include "machine/pc.h"
 #include "machine/libc/rand.h"
+#include "machine/pc.h"
 #include "machine/trace.h"
 #include "movie/movie_player.h"
-#include "rules/game_definition.h"
-#include "draw/gun_cursor.h"
 #include "rules/standard_ops.h"
 #include "runner/menu_loop.h"
 #include "runner/overlays.h"
 #include "runner/runner_globals.h"
+#include "runner/runner_rules.h"
 #include "runner/shots.h"
 #include "runner/sound_cues.h"
-#include "base/fatal.h"
-#include "base/settings.h"
 
 namespace {
 

@@ -45,3 +45,6 @@ struct OpTables {
     const OpEntry<SceneOp>* nxtfrm;
     const OpEntry<SceneOp>* nxtscn;
 };
+
+// The ops the scene file's names bind to, one table per op kind: the game's story.
+extern const OpTables kOpTables;

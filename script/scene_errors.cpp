@@ -3,9 +3,9 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "rules/game_definition.h"
-#include "script/scene_tokens.h"
 #include "base/fatal.h"
+#include "base/game_texts.h"
+#include "script/scene_tokens.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "script/scene_lookup.h"
 
-#include "rules/game_definition.h"
 #include "script/op_table.h"
 #include "script/scene_errors.h"
 #include "script/scene_memory.h"

@@ -9,7 +9,6 @@
 
 #include "input/input_device.h"
 #include "machine/libc/c_heap.h"
-#include "rules/game_definition.h"
 #include "script/op_table.h"
 #include "script/scene_errors.h"
 #include "script/scene_lookup.h"

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "audio/sound_settings.h"
-#include "input/input_device.h"
-#include "rules/game_definition.h"
 #include "base/fatal.h"
+#include "base/game_texts.h"
 #include "base/settings.h"
 #include "base/text_line.h"
+#include "input/input_device.h"
 
 namespace {
 constexpr int kConfigLines = 7;

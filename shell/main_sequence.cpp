@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/game_texts.h"
+#include "base/run_flags.h"
+#include "base/settings.h"
+#include "base/shutdown.h"
 #include "draw/timer_tick.h"
 #include "input/input_device.h"
 #include "machine/trace.h"
-#include "rules/game_definition.h"
 #include "runner/assets.h"
 #include "runner/runner_globals.h"
 #include "runner/scene_loop.h"
@@ -14,9 +17,6 @@
 #include "script/scene_records.h"
 #include "shell/config_file.h"
 #include "shell/options.h"
-#include "base/run_flags.h"
-#include "base/settings.h"
-#include "base/shutdown.h"
 
 namespace {
 bool exitHandlerRunning = false;

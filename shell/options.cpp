@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "input/input_device.h"
-#include "rules/game_definition.h"
 #include "base/fatal.h"
+#include "base/game_texts.h"
 #include "base/settings.h"
 #include "base/shutdown.h"
+#include "input/input_device.h"
 
 namespace {
 const char* const kUsageLines[] = {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "rules/game_definition.h"
 #include "script/op_table.h"
 
 namespace {

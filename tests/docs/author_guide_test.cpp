@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/game_definition.h"
+#include "script/op_table.h"
 #include "tests/support/author_guide.h"
 #include "tests/support/program_run.h"
 

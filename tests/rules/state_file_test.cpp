@@ -8,13 +8,13 @@
 #include <string>
 #include <variant>
 
+#include "base/settings.h"
 #include "rules/difficulty.h"
 #include "rules/game1/game_vars.h"
-#include "rules/game_definition.h"
+#include "rules/game_vars.h"
 #include "rules/state_file.h"
 #include "runner/runner_globals.h"
 #include "script/scene_lookup.h"
-#include "base/settings.h"
 #include "tests/support/engine_machine.h"
 
 namespace {

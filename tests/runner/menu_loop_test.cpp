@@ -4,7 +4,6 @@
 
 #include "machine/trace.h"
 #include "movie/playback_clock.h"
-#include "rules/game_definition.h"
 #include "runner/menu_loop.h"
 #include "tests/support/runner_fixture.h"
 #include "tests/support/scene_run.h"

@@ -1,6 +1,6 @@
 // One pass of the scene loop: the order of its ops, and how a shot is spent.
 #include "input/input_device.h"
-#include "rules/game_definition.h"
+#include "runner/menu_loop.h"
 #include "tests/support/runner_fixture.h"
 
 using namespace test_support;

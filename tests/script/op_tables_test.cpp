@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "rules/game1/story_ops.h"
-#include "rules/game_definition.h"
 #include "rules/menu_ops.h"
 #include "rules/standard_ops.h"
 #include "script/op_table.h"

@@ -3,17 +3,17 @@
 
 #include <string>
 
+#include "base/scramble.h"
+#include "base/settings.h"
 #include "input/input_device.h"
 #include "machine/pc.h"
 #include "rules/game1/story_ops.h"
-#include "rules/game_definition.h"
 #include "rules/standard_ops.h"
+#include "runner/menu_loop.h"
 #include "runner/scene_loop.h"
 #include "script/scene_lookup.h"
 #include "script/scene_parser.h"
 #include "script/scene_records.h"
-#include "base/scramble.h"
-#include "base/settings.h"
 #include "tests/support/engine_machine.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "input/input_device.h"
 #include "machine/pc.h"
 #include "movie/movie_player.h"
-#include "rules/game_definition.h"
 #include "rules/standard_ops.h"
 #include "runner/menu_loop.h"
 #include "runner/runner_globals.h"

@@ -4,17 +4,18 @@
 #include <optional>
 #include <set>
 
+#include "base/game_texts.h"
+#include "base/settings.h"
 #include "draw/run_list.h"
 #include "input/input_device.h"
-#include "machine/libc/c_heap.h"
 #include "machine/dos/dos.h"
-#include "machine/machine.h"
+#include "machine/libc/c_heap.h"
 #include "machine/libc/stdio.h"
-#include "rules/game_definition.h"
+#include "machine/machine.h"
 #include "runner/asset_files.h"
+#include "runner/asset_layout.h"
 #include "runner/assets.h"
 #include "shell/config_file.h"
-#include "base/settings.h"
 #include "tools/check/fatal_probe.h"
 #include "tools/check/film_check.h"
 #include "tools/check/memory_fit.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "machine/libc/stdio.h"
-#include "rules/game_definition.h"
+#include "rules/rule_scenes.h"
 #include "script/scene_errors.h"
 #include "script/scene_lookup.h"
 #include "script/scene_parser.h"

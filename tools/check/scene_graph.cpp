@@ -4,7 +4,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "rules/game_definition.h"
+#include "rules/rule_scenes.h"
 #include "script/op_table.h"
 #include "tools/record_names.h"
 
