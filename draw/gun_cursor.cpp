@@ -4,10 +4,10 @@
 #include "draw/cursor_pictures.h"
 #include "draw/run_list.h"
 #include "draw/screen.h"
-#include "input/input_device.h"
 #include "machine/pc.h"
 #include "movie/movie_player.h"
 
+int16_t gunInUse = 0;
 int16_t cursorFrame = 0;
 int16_t cursorDrawnFrame = 0;
 int16_t cursorX = 0;

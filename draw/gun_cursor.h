@@ -18,6 +18,10 @@ enum CursorPicture : int16_t {
     kCursorBottomLeft = 10,  // second game only
 };
 
+// Set while the printer-port gun is the device (the input layer chooses it): no gun cursor
+// is drawn then.
+extern int16_t gunInUse;
+
 extern int16_t cursorFrame;       // picture wanted
 extern int16_t cursorDrawnFrame;  // picture last drawn
 extern int16_t cursorX, cursorY;  // where the cursor was last drawn

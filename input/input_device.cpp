@@ -1,5 +1,6 @@
 #include "input/input_device.h"
 
+#include "draw/gun_cursor.h"
 #include "input/joystick_device.h"
 #include "input/keyboard_device.h"
 #include "input/board_gun.h"
@@ -39,7 +40,6 @@ const DeviceChoice kDeviceChoices[] = {
 }  // namespace
 
 InputDeviceSlots InputDevice = kMouse;
-int16_t gunInUse = 0;
 int16_t aimX = 0;
 int16_t aimY = 0;
 

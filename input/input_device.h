@@ -14,9 +14,6 @@ struct InputDeviceSlots {
 
 // Holds the mouse's routines until a letter changes them.
 extern InputDeviceSlots InputDevice;
-// Set while the printer-port gun is the device: no gun cursor is drawn then.
-extern int16_t gunInUse;
-
 // The aim in screen pixels: the mouse's last button event, or the keyboard's cursor.
 extern int16_t aimX;
 extern int16_t aimY;

@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "input/input_device.h"
+#include "draw/gun_cursor.h"
 #include "machine/libc/c_heap.h"
 #include "script/op_table.h"
 #include "script/scene_errors.h"

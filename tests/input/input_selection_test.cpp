@@ -1,3 +1,4 @@
+#include "draw/gun_cursor.h"
 #include "input/input_device.h"
 
 #include <gtest/gtest.h>

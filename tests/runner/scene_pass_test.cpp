@@ -1,4 +1,5 @@
 // One pass of the scene loop: the order of its ops, and how a shot is spent.
+#include "draw/gun_cursor.h"
 #include "input/input_device.h"
 #include "runner/menu_loop.h"
 #include "tests/support/runner_fixture.h"

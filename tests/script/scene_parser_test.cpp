@@ -5,6 +5,7 @@
 
 #include "base/scramble.h"
 #include "base/settings.h"
+#include "draw/gun_cursor.h"
 #include "input/input_device.h"
 #include "machine/pc.h"
 #include "rules/game1/story_ops.h"

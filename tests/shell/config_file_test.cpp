@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audio/sound_settings.h"
+#include "draw/gun_cursor.h"
 #include "input/input_device.h"
 #include "shell/config_file.h"
 #include "shell/options.h"

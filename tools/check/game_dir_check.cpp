@@ -6,8 +6,8 @@
 
 #include "base/game_texts.h"
 #include "base/settings.h"
+#include "draw/gun_cursor.h"
 #include "draw/run_list.h"
-#include "input/input_device.h"
 #include "machine/dos/dos.h"
 #include "machine/libc/c_heap.h"
 #include "machine/libc/stdio.h"
