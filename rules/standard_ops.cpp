@@ -19,7 +19,6 @@
 uint32_t shootoutFrom = 0;
 uint32_t shootoutTo = 0;
 int16_t holsterShown = 0;
-int16_t frameHold = 0;
 
 const uint8_t* shootoutPictures[2] = {};
 uint8_t* shootoutSave = nullptr;

@@ -11,7 +11,6 @@ constexpr uint32_t kPauseUnit = 37119;
 extern uint32_t shootoutFrom;  // first frame at which the player may draw
 extern uint32_t shootoutTo;    // frame by which the draw must have happened
 extern int16_t holsterShown;   // second game: the shoot-out picture stands in the panel
-extern int16_t frameHold;      // while set, the film does not advance
 
 // PTRFB
 int16_t PtrfbBulletHole(Zone* zone, ShotPos* shot);

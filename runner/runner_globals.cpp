@@ -25,3 +25,4 @@ uint16_t movieOpenFlags = 0;
 
 uint16_t pauseActive = 0;
 uint32_t pauseTime = 0;
+int16_t frameHold = 0;

@@ -37,3 +37,5 @@ extern uint16_t movieOpenFlags;
 // pauseTime is not 0 the film does not advance.
 extern uint16_t pauseActive;
 extern uint32_t pauseTime;
+// Set by the shoot-out ops: while set, the film does not advance either.
+extern int16_t frameHold;

@@ -13,7 +13,6 @@
 #include "machine/pc.h"
 #include "machine/trace.h"
 #include "movie/movie_player.h"
-#include "rules/standard_ops.h"
 #include "runner/menu_loop.h"
 #include "runner/overlays.h"
 #include "runner/runner_globals.h"
