@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "tools/check/scene_check.h"
+#include "tools/check/scene_model.h"
 
 enum class EdgeKind { kNext, kRect, kRule };
 

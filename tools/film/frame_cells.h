@@ -2,8 +2,9 @@
 // blocks of 2 x 1 or 2 x 2 screen pixels.
 #pragma once
 #include <cstdint>
+#include <vector>
 
-#include "tools/film/frame_encoder.h"
+#include "tools/film/frame_encode_error.h"
 
 class FrameCells {
 public:

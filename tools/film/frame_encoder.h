@@ -3,10 +3,11 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tools/film/frame_encode_error.h"
 
 enum class FrameLayout {
     kRaw,
@@ -22,12 +23,6 @@ enum class FrameLayout {
 struct EncodedFrame {
     uint16_t chunkType = 0;
     std::vector<uint8_t> data;
-};
-
-// A frame the layout cannot carry exactly; the message says where and why.
-class FrameEncodeError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 // Frame chunk data must fit one segment from a pointer whose offset is below 22.
