@@ -57,3 +57,8 @@ void ExitProgram(int status) {
     machine::Trace("exit %d", status);
     std::exit(status);
 }
+
+void LeaveByMenu() {
+    exitState = kLeftByMenu;
+    ExitProgram(0);
+}

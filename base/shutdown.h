@@ -26,3 +26,7 @@ void UndoStartup(WayOut way);
 // Every way out passes here: notes the exit in the trace, then exit(status), which runs
 // the exit handler.
 [[noreturn]] void ExitProgram(int status);
+
+// The player's way out from the in-game menu: the exit handler fades and undoes, and the
+// program ends with status 0.
+[[noreturn]] void LeaveByMenu();

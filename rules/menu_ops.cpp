@@ -1,6 +1,7 @@
 #include "rules/menu_ops.h"
 
 #include "base/fatal.h"
+#include "base/shutdown.h"
 #include "draw/gun_cursor.h"
 #include "machine/trace.h"
 #include "rules/difficulty.h"
@@ -14,7 +15,6 @@
 #include "runner/scene_loop.h"
 #include "runner/sound_cues.h"
 #include "script/scene_lookup.h"
-#include "shell/main_sequence.h"
 
 namespace {
 

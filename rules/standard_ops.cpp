@@ -9,7 +9,7 @@
 #include "movie/playback_clock.h"
 #include "rules/game_vars.h"
 #include "draw/gun_cursor.h"
-#include "rules/op_assets.h"
+#include "runner/op_assets.h"
 #include "rules/standard_rules.h"
 #include "runner/overlays.h"
 #include "runner/runner_globals.h"

@@ -18,7 +18,7 @@
 #include "movie/frame_decoders.h"
 #include "movie/movie_player.h"
 #include "rules/game_vars.h"
-#include "rules/op_assets.h"
+#include "runner/op_assets.h"
 #include "runner/asset_layout.h"
 #include "runner/menu_loop.h"
 #include "runner/overlays.h"

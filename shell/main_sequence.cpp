@@ -67,11 +67,6 @@ void ExitHandler() {
     UndoStartup(WayOut::kExitHandler);
 }
 
-void LeaveByMenu() {
-    exitState = kLeftByMenu;
-    ExitProgram(0);
-}
-
 const char* PlayingSceneName() { return playingScene ? playingScene->name : nullptr; }
 
 void ExitFromHost() {

@@ -6,10 +6,6 @@
 // end the process through exit()).
 int ProgramMain(int argc, char** argv);
 
-// The player's way out from the in-game menu: the exit handler fades and undoes, and the
-// program ends with status 0.
-[[noreturn]] void LeaveByMenu();
-
 // The host's way out (window closed, Ctrl+C, --until): ends the game as the in-game
 // menu's exit item does. Does nothing once the game is on its way out.
 void ExitFromHost();

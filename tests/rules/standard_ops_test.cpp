@@ -4,7 +4,7 @@
 
 #include "movie/movie_player.h"
 #include "rules/game1/game_vars.h"
-#include "rules/op_assets.h"
+#include "runner/op_assets.h"
 #include "rules/pick_fresh.h"
 #include "rules/standard_ops.h"
 #include "runner/runner_globals.h"

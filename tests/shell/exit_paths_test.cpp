@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/shutdown.h"
 #include "draw/timer_tick.h"
 #include "machine/bios/keyboard.h"
 #include "machine/pc.h"

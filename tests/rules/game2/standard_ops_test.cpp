@@ -3,7 +3,7 @@
 
 #include "draw/run_list.h"
 #include "rules/menu_ops.h"
-#include "rules/op_assets.h"
+#include "runner/op_assets.h"
 #include "rules/pick_fresh.h"
 #include "rules/standard_ops.h"
 #include "rules/game_vars.h"
