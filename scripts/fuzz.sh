@@ -14,9 +14,11 @@ set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 
-all_targets=(config scene_game1 scene_game2 scenecheck_game1 scenecheck_game2 state_game1
-             state_game2 movie movie_single library ani vga sound sound_single gun_config
-             lightgun_cal input_script settings png wav media)
+source "$root/scripts/games.sh"
+games=($(dusk_game_folders))
+all_targets=(config "${games[@]/#/scene_}" "${games[@]/#/scenecheck_}" "${games[@]/#/state_}"
+             movie movie_single library ani vga sound sound_single gun_config lightgun_cal
+             input_script settings png wav media)
 
 usage() {
     echo "Usage: scripts/fuzz.sh SECONDS [TARGET...]" >&2

@@ -7,12 +7,17 @@ set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$root/build}"
 
+source "$root/scripts/games.sh"
+games=($(dusk_game_folders))
 game=1
 if [ "${1:-}" = "--game" ]; then
-    case "${2:-}" in
-        1 | 2) game=$2 ;;
-        *) echo "play.sh: --game takes 1 or 2, not '${2:-}'" >&2; exit 2 ;;
-    esac
+    if [[ " ${games[*]} " == *" game${2:-} "* ]]; then
+        game=$2
+    else
+        numbers=$(echo "${games[*]#game}" | sed 's/ \([^ ]*\)$/ or \1/')
+        echo "play.sh: --game takes $numbers, not '${2:-}'" >&2
+        exit 2
+    fi
     shift 2
 fi
 program="game$game"
