@@ -1,5 +1,6 @@
 // Run-list pictures for tests, built in a few lines.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
