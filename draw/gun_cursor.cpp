@@ -7,18 +7,7 @@
 #include "machine/pc.h"
 #include "movie/movie_player.h"
 
-int16_t gunInUse = 0;
-int16_t cursorFrame = 0;
-int16_t cursorDrawnFrame = 0;
-int16_t cursorX = 0;
-int16_t cursorY = 0;
-int16_t recoilRunning = 0;
-int16_t emptyTicks = 0;
-int16_t bottomTicks = 0;
-int16_t cursorForceSide = 0;
-int16_t markSoundX = -1;
-int16_t markSoundY = -1;
-int16_t markerIndex = -1;
+GunCursorState gunCursor;
 
 namespace {
 
@@ -32,14 +21,14 @@ const uint8_t* Picture(int16_t frame) {
 }
 
 void PutBackground() {
-    if (cursorSave) DrawRunList(cursorX, cursorY, cursorSave, kScreenSegment);
+    if (cursorSave) DrawRunList(gunCursor.cursorX, gunCursor.cursorY, cursorSave, kScreenSegment);
 }
 
 // Saves what the wanted picture covers at (x, y) and draws it. Without a picture the save
 // is emptied, so that the next put-back does not repeat an old background.
 void DrawPicture(int16_t x, int16_t y) {
     if (!cursorSave) return;
-    const uint8_t* picture = Picture(cursorFrame);
+    const uint8_t* picture = Picture(gunCursor.cursorFrame);
     if (picture)
         SaveAndDrawRunList(x, y, picture, cursorSave, cursorSaveSize, kScreenSegment);
     else
@@ -52,47 +41,49 @@ bool HasMarkerPosition(int16_t level) { return level >= 0 && level < kMarkerLeve
 
 void MoveGunCursor(int16_t x, int16_t y) {
     if (MovieDrawing) return;
-    cursorFrame = ChooseCursorPicture(x, y);
+    gunCursor.cursorFrame = ChooseCursorPicture(x, y);
     PutBackground();
     DrawPicture(x, y);
-    cursorDrawnFrame = cursorFrame;
-    cursorX = x;
-    cursorY = y;
+    gunCursor.cursorDrawnFrame = gunCursor.cursorFrame;
+    gunCursor.cursorX = x;
+    gunCursor.cursorY = y;
 }
 
 void HideGunCursor() {
-    if (!gunInUse) PutBackground();
+    if (!gunCursor.gunInUse) PutBackground();
 }
 
 void ShowGunCursor() {
-    if (gunInUse) return;
-    DrawPicture(cursorX, cursorY);
-    cursorDrawnFrame = cursorFrame;
+    if (gunCursor.gunInUse) return;
+    DrawPicture(gunCursor.cursorX, gunCursor.cursorY);
+    gunCursor.cursorDrawnFrame = gunCursor.cursorFrame;
 }
 
 void RedrawGunCursor() {
-    if (MovieDrawing || gunInUse) return;
-    if (cursorDrawnFrame == cursorFrame) {
+    if (MovieDrawing || gunCursor.gunInUse) return;
+    if (gunCursor.cursorDrawnFrame == gunCursor.cursorFrame) {
         // The film may have changed underneath.
-        const uint8_t* picture = Picture(cursorFrame);
-        if (picture && cursorSave) RefreshRunList(cursorX, cursorY, picture, cursorSave, kScreenSegment);
+        const uint8_t* picture = Picture(gunCursor.cursorFrame);
+        if (picture && cursorSave)
+            RefreshRunList(gunCursor.cursorX, gunCursor.cursorY, picture, cursorSave,
+                           kScreenSegment);
         return;
     }
     PutBackground();
-    DrawPicture(cursorX, cursorY);
-    cursorDrawnFrame = cursorFrame;
+    DrawPicture(gunCursor.cursorX, gunCursor.cursorY);
+    gunCursor.cursorDrawnFrame = gunCursor.cursorFrame;
 }
 
 void CursorBeforeFrame(int16_t priming) {
-    if (priming == 0 || cursorFrame > kCursorLastRecoil || gunInUse) return;
+    if (priming == 0 || gunCursor.cursorFrame > kCursorLastRecoil || gunCursor.gunInUse) return;
     machine::InterruptsOff off;
     HideGunCursor();
 }
 
 void CursorAfterFrame(int16_t priming) {
-    if (gunInUse) return;
+    if (gunCursor.gunInUse) return;
     machine::InterruptsOff off;
-    if (priming != 0 && cursorFrame <= kCursorLastRecoil)
+    if (priming != 0 && gunCursor.cursorFrame <= kCursorLastRecoil)
         ShowGunCursor();
     else
         RedrawGunCursor();
@@ -109,29 +100,29 @@ bool DrawBulletHole(int16_t x, int16_t y) {
             SaveAndDrawRunList(x, y, holePicture, holeSave, kHoleSaveBytes, kScreenSegment);
         ShowGunCursor();
     }
-    recoilRunning = 1;
+    gunCursor.recoilRunning = 1;
     return true;
 }
 
 void MissMark(int16_t x, int16_t y) {
     if (!DrawBulletHole(x, y)) return;
     // The runner redraws a mark to keep it on screen; only a new position sounds.
-    if (x != markSoundX || y != markSoundY) {
+    if (x != gunCursor.markSoundX || y != gunCursor.markSoundY) {
         if (BlowCue) BlowCue();
-        markSoundX = x;
-        markSoundY = y;
+        gunCursor.markSoundX = x;
+        gunCursor.markSoundY = y;
     }
 }
 
 void ShowLevelMarker(int16_t level, int16_t erase) {
-    if (markerIndex == level) return;
+    if (gunCursor.markerIndex == level) return;
     uint16_t flags = machine::SaveFlags();
     if (erase) {
         machine::Cli();
         HideGunCursor();
         // Only a marker that stands at a level's position has a background to give back.
-        if (markerSave && HasMarkerPosition(markerIndex)) {
-            const MarkerPosition& old = kMarkerPositions[markerIndex];
+        if (markerSave && HasMarkerPosition(gunCursor.markerIndex)) {
+            const MarkerPosition& old = kMarkerPositions[gunCursor.markerIndex];
             DrawRunList(old.x, old.y, markerSave, kScreenSegment);
         }
     }
@@ -143,5 +134,5 @@ void ShowLevelMarker(int16_t level, int16_t erase) {
         ShowGunCursor();
         machine::RestoreFlags(flags);
     }
-    markerIndex = level;
+    gunCursor.markerIndex = level;
 }

@@ -18,19 +18,22 @@ enum CursorPicture : int16_t {
     kCursorBottomLeft = 10,  // second game only
 };
 
-// Set while the printer-port gun is the device (the input layer chooses it): no gun cursor
-// is drawn then.
-extern int16_t gunInUse;
-
-extern int16_t cursorFrame;       // picture wanted
-extern int16_t cursorDrawnFrame;  // picture last drawn
-extern int16_t cursorX, cursorY;  // where the cursor was last drawn
-extern int16_t recoilRunning;     // the tick steps pictures 1 to 5
-extern int16_t emptyTicks;        // ticks left showing the empty gun
-extern int16_t bottomTicks;       // ticks left before the reloaded picture turns plain
-extern int16_t cursorForceSide;   // forces the side picture (while the menu is up)
-extern int16_t markSoundX, markSoundY;  // last bullet hole that played its sound
-extern int16_t markerIndex;             // level the difficulty marker stands at, -1 for none
+// The cursor's whole state, one value: `gunCursor = GunCursorState{}` starts it afresh.
+struct GunCursorState {
+    // Set while the printer-port gun is the device (the input layer chooses it): no gun
+    // cursor is drawn then.
+    int16_t gunInUse = 0;
+    int16_t cursorFrame = 0;           // picture wanted
+    int16_t cursorDrawnFrame = 0;      // picture last drawn
+    int16_t cursorX = 0, cursorY = 0;  // where the cursor was last drawn
+    int16_t recoilRunning = 0;         // the tick steps pictures 1 to 5
+    int16_t emptyTicks = 0;            // ticks left showing the empty gun
+    int16_t bottomTicks = 0;           // ticks left before the reloaded picture turns plain
+    int16_t cursorForceSide = 0;       // forces the side picture (while the menu is up)
+    int16_t markSoundX = -1, markSoundY = -1;  // last bullet hole that played its sound
+    int16_t markerIndex = -1;  // level the difficulty marker stands at, -1 for none
+};
+extern GunCursorState gunCursor;
 
 // The aim moved; may run at interrupt time. Draws nothing while a frame is being decoded.
 void MoveGunCursor(int16_t x, int16_t y);

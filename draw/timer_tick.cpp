@@ -28,23 +28,23 @@ void UnhookTick() {
 
 void TickHandler() {
     machine::Cli();
-    if (cursorFrame == kCursorEmpty) {
+    if (gunCursor.cursorFrame == kCursorEmpty) {
         // The empty gun outlasts everything else, a pending recoil included.
-        if (emptyTicks != 0) {
-            --emptyTicks;
+        if (gunCursor.emptyTicks != 0) {
+            --gunCursor.emptyTicks;
         } else {
-            cursorFrame = kCursorPlain;
+            gunCursor.cursorFrame = kCursorPlain;
             RedrawGunCursor();
         }
-    } else if (recoilRunning) {
-        if (++cursorFrame > kCursorLastRecoil) {
-            cursorFrame = kCursorPlain;
-            recoilRunning = 0;
+    } else if (gunCursor.recoilRunning) {
+        if (++gunCursor.cursorFrame > kCursorLastRecoil) {
+            gunCursor.cursorFrame = kCursorPlain;
+            gunCursor.recoilRunning = 0;
         }
         RedrawGunCursor();
-    } else if (bottomTicks != 0) {
-        if (--bottomTicks == 0 && cursorFrame == kCursorReloaded) {
-            cursorFrame = kCursorBottom;
+    } else if (gunCursor.bottomTicks != 0) {
+        if (--gunCursor.bottomTicks == 0 && gunCursor.cursorFrame == kCursorReloaded) {
+            gunCursor.cursorFrame = kCursorBottom;
             RedrawGunCursor();
         }
     }

@@ -52,7 +52,7 @@ bool SelectInputDevice(char letter) {
     for (const DeviceChoice& choice : kDeviceChoices) {
         if (choice.letter != letter) continue;
         InputDevice = choice.slots;
-        if (choice.gunInUse != kKeepGunInUse) gunInUse = choice.gunInUse;
+        if (choice.gunInUse != kKeepGunInUse) gunCursor.gunInUse = choice.gunInUse;
         return true;
     }
     return false;

@@ -47,9 +47,9 @@ void ChooseLevel(int16_t level) {
 }  // namespace
 
 int16_t RecthitShotMenu(NZone*, ShotPos*) {
-    cursorForceSide = 1;
+    gunCursor.cursorForceSide = 1;
     MenuLoop();
-    cursorForceSide = 0;
+    gunCursor.cursorForceSide = 0;
     return 0;
 }
 

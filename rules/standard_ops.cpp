@@ -232,8 +232,8 @@ int16_t InsopShootPastPause(Scene* scene, uint32_t frame) {
 int16_t WepdwnReload(Scene*, int16_t player) {
     {
         machine::InterruptsOff off;
-        bottomTicks = 9;
-        cursorFrame = kCursorReloaded;
+        gunCursor.bottomTicks = 9;
+        gunCursor.cursorFrame = kCursorReloaded;
         RedrawGunCursor();
     }
     if (IN_SHOOTOUT == 1) return 0;

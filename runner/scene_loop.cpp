@@ -65,7 +65,7 @@ void HandleShot(int16_t player, ShotPos& shot) {
     machine::Trace("shot %d %d miss", shot.x, shot.y);
     MissMark(shot.x, shot.y);
     lastMiss = shot;
-    if (gunInUse) missHoldUntil = curFrame + kMissHoldFrames;
+    if (gunCursor.gunInUse) missHoldUntil = curFrame + kMissHoldFrames;
 }
 
 // Each player's turn. The loop keeps its own count, so a load or an op that sets curPlayer

@@ -26,7 +26,7 @@ void PlayLevelCue(int16_t level) {
 void EmptyClick() {
     Play(kSoundEmpty);
     machine::InterruptsOff off;
-    emptyTicks = kEmptyGunTicks;
-    cursorFrame = kCursorEmpty;
+    gunCursor.emptyTicks = kEmptyGunTicks;
+    gunCursor.cursorFrame = kCursorEmpty;
     RedrawGunCursor();
 }

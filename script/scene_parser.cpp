@@ -171,7 +171,7 @@ void ParseRect(Parser& p, Zone* zone) {
     int32_t y1 = GetInt(&p.stream);
     int32_t x2 = GetInt(&p.stream);
     int32_t y2 = GetInt(&p.stream);
-    if (gunInUse) {
+    if (gunCursor.gunInUse) {
         x1 -= kGunSlack;
         y1 -= kGunSlack;
         x2 += kGunSlack;

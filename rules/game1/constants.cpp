@@ -48,8 +48,8 @@ const MarkArea kMissMarkArea = {59, INT16_MAX, INT16_MIN, 166};
 const MarkerPosition kMarkerPositions[kMarkerLevels] = {{0, 0}, {77, 67}, {78, 102}, {79, 128}};
 
 int16_t ChooseCursorPicture(int16_t x, int16_t y) {
-    if (x < 59 || cursorForceSide) return kCursorSide;
-    if (y > 166) return bottomTicks != 0 ? kCursorReloaded : kCursorBottom;
-    if (cursorFrame > kCursorLastRecoil) return kCursorPlain;
-    return cursorFrame;  // a running recoil goes on
+    if (x < 59 || gunCursor.cursorForceSide) return kCursorSide;
+    if (y > 166) return gunCursor.bottomTicks != 0 ? kCursorReloaded : kCursorBottom;
+    if (gunCursor.cursorFrame > kCursorLastRecoil) return kCursorPlain;
+    return gunCursor.cursorFrame;  // a running recoil goes on
 }

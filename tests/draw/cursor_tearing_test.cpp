@@ -31,28 +31,28 @@ protected:
 
 TEST_F(CursorTearing, MouseMovesTheCursorAtInterruptTime) {
     // The driver's x is twice the screen's; the handler halves it again.
-    EXPECT_EQ(cursorX, 100);
-    EXPECT_EQ(cursorY, 100);
+    EXPECT_EQ(gunCursor.cursorX, 100);
+    EXPECT_EQ(gunCursor.cursorY, 100);
     EXPECT_EQ(ShownPicture(), 0);
 }
 
 TEST_F(CursorTearing, HandlersWaitWhileTheMainLoopHasTheCursorOff) {
     {
         machine::InterruptsOff off;
-        recoilRunning = 1;
+        gunCursor.recoilRunning = 1;
         HideGunCursor();
         machine_.input().x = 150;
         RunToTick(4);
         // Neither the tick nor the mouse handler has run meanwhile.
-        EXPECT_EQ(cursorFrame, 0);
-        EXPECT_EQ(cursorX, 100);
+        EXPECT_EQ(gunCursor.cursorFrame, 0);
+        EXPECT_EQ(gunCursor.cursorX, 100);
         EXPECT_EQ(Pixel(100, 100), kBackground);
         FrameRect(90, 90, 120, 120, 1, kScreenSegment);
         ShowGunCursor();
     }
     // They come in as soon as the flag is back: one tick (the requests merged), one move.
-    EXPECT_EQ(cursorFrame, 1);
-    EXPECT_EQ(cursorX, 150);
+    EXPECT_EQ(gunCursor.cursorFrame, 1);
+    EXPECT_EQ(gunCursor.cursorX, 150);
     EXPECT_EQ(ShownPicture(), 1);
     EXPECT_EQ(Pixel(100, 100), kBackground);  // the old place got its background back
     EXPECT_EQ(Pixel(90, 90), 1);
@@ -63,14 +63,14 @@ TEST_F(CursorTearing, NothingIsDrawnWhileAFrameIsBeingDecoded) {
     MovieDrawing = 1;
     {
         machine::InterruptsOff off;
-        recoilRunning = 1;
+        gunCursor.recoilRunning = 1;
     }
     PointTo(200, 50);
     RunToTick(4);
     EXPECT_EQ(Screen(), before);
     MovieDrawing = 0;
     PointTo(210, 60);
-    EXPECT_EQ(cursorX, 210);
+    EXPECT_EQ(gunCursor.cursorX, 210);
     EXPECT_NE(Screen(), before);
 }
 

@@ -36,9 +36,9 @@ TEST_F(TimerTickTest, UnhookGivesTheBiosVectorBackAndTheCursorStopsAnimating) {
     machine::FarPtr bios = machine_.mem().Vector(0x1C);
     EXPECT_NE(hooked, bios);
     MoveFromMainLoop(160, 100);
-    recoilRunning = 1;
+    gunCursor.recoilRunning = 1;
     PicturesOverTicks(2);
-    EXPECT_EQ(cursorFrame, 0);
+    EXPECT_EQ(gunCursor.cursorFrame, 0);
     HookTick();
     EXPECT_NE(machine_.mem().Vector(0x1C), bios);
     UnhookTick();
@@ -70,14 +70,19 @@ INSTANTIATE_TEST_SUITE_P(
     Ticks, CursorAnimations,
     ::testing::Values(
         Animation{"EmptyGunShowsForFourTicks",
-                  [] { cursorFrame = 9, emptyTicks = 3; }, 100, {9, 9, 9, 0, 0}},
+                  [] { gunCursor.cursorFrame = 9, gunCursor.emptyTicks = 3; }, 100,
+                  {9, 9, 9, 0, 0}},
         Animation{"RecoilStepsOnePictureATick",
-                  [] { recoilRunning = 1; }, 100, {1, 2, 3, 4, 5, 0, 0}},
+                  [] { gunCursor.recoilRunning = 1; }, 100, {1, 2, 3, 4, 5, 0, 0}},
         Animation{"RecoilWaitsForTheEmptyGun",
-                  [] { cursorFrame = 9, emptyTicks = 1, recoilRunning = 1; }, 100,
+                  [] {
+                      gunCursor.cursorFrame = 9, gunCursor.emptyTicks = 1;
+                      gunCursor.recoilRunning = 1;
+                  },
+                  100,
                   {9, 0, 1, 2, 3, 4, 5, 0}},
         Animation{"ReloadedPictureTurnsPlainOnTheNinthTick",
-                  [] { cursorFrame = 7, bottomTicks = 9; }, 180,
+                  [] { gunCursor.cursorFrame = 7, gunCursor.bottomTicks = 9; }, 180,
                   {7, 7, 7, 7, 7, 7, 7, 7, 6, 6}}),
     [](const ::testing::TestParamInfo<Animation>& param) { return param.param.name; });
 
@@ -85,26 +90,26 @@ TEST_F(TimerTickTest, ReloadLeftBeforeItsEndStaysPlain) {
     {
         machine::InterruptsOff off;
         MoveGunCursor(160, 180);
-        cursorFrame = 7;
-        bottomTicks = 9;
+        gunCursor.cursorFrame = 7;
+        gunCursor.bottomTicks = 9;
         RedrawGunCursor();
     }
     PicturesOverTicks(3);
     MoveFromMainLoop(160, 100);
     EXPECT_EQ(PicturesOverTicks(8), std::vector<int>(8, 0));
-    EXPECT_EQ(bottomTicks, 0);
-    EXPECT_EQ(recoilRunning, 0);
+    EXPECT_EQ(gunCursor.bottomTicks, 0);
+    EXPECT_EQ(gunCursor.recoilRunning, 0);
 }
 
 TEST_F(TimerTickTest, RecoilEndsClearingItsFlag) {
     {
         machine::InterruptsOff off;
         MoveGunCursor(160, 100);
-        recoilRunning = 1;
+        gunCursor.recoilRunning = 1;
     }
     PicturesOverTicks(6);
-    EXPECT_EQ(recoilRunning, 0);
-    EXPECT_EQ(cursorFrame, 0);
+    EXPECT_EQ(gunCursor.recoilRunning, 0);
+    EXPECT_EQ(gunCursor.cursorFrame, 0);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ TEST(InputSelection, MouseIsTheDeviceWhenNoLetterChangesIt) {
     EXPECT_EQ(InputDevice.Stop, &MouseStop);
     EXPECT_EQ(InputDevice.Trigger, &MouseTrigger);
     EXPECT_EQ(InputDevice.WeaponDown, &MouseWeaponDown);
-    EXPECT_EQ(gunInUse, 0);
+    EXPECT_EQ(gunCursor.gunInUse, 0);
 }
 
 struct LetterCase {
@@ -37,7 +37,7 @@ TEST_P(DeviceLetters, LetterInstallsItsDevicesRoutines) {
     EXPECT_EQ(InputDevice.Start, c.start);
     EXPECT_EQ(InputDevice.Trigger, c.trigger);
     EXPECT_EQ(InputDevice.WeaponDown, c.weaponDown);
-    EXPECT_EQ(gunInUse, c.gunInUseAfterGun);
+    EXPECT_EQ(gunCursor.gunInUse, c.gunInUseAfterGun);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,7 +53,7 @@ TEST(InputSelection, UnknownLetterIsRefusedAndChangesNothing) {
     ASSERT_TRUE(SelectInputDevice('K'));
     for (char letter : {'X', 'j', 'k', 'l', ' ', '\0'}) EXPECT_FALSE(SelectInputDevice(letter));
     EXPECT_EQ(InputDevice.Start, &KeyboardStart);
-    EXPECT_EQ(gunInUse, 0);
+    EXPECT_EQ(gunCursor.gunInUse, 0);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(JoystickDeviceTest, SmallDeflectionsAreTheDeadBand) {
     Poll();
     EXPECT_EQ(x_, 11);
     EXPECT_EQ(y_, 11);
-    EXPECT_EQ(cursorX, 11);  // the cursor follows
+    EXPECT_EQ(gunCursor.cursorX, 11);  // the cursor follows
 }
 
 TEST_F(JoystickDeviceTest, CursorStaysWithinItsLimits) {

@@ -43,7 +43,7 @@ TEST_F(KeyboardDeviceTest, HeldArrowAcceleratesToEighteenPixelsARepeat) {
     EXPECT_EQ(StepsOfRepeats(machine::scan::kRight, 10),
               (std::vector<int>{1, 2, 4, 8, 10, 12, 14, 16, 18, 18}));
     EXPECT_EQ(aimX, 67 + 36);
-    EXPECT_EQ(cursorX, aimX);
+    EXPECT_EQ(gunCursor.cursorX, aimX);
 }
 
 TEST_F(KeyboardDeviceTest, AimStopsAtTheEdgeAndAReversalRestartsSlow) {

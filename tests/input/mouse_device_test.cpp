@@ -31,8 +31,8 @@ TEST_F(MouseDeviceTest, ClickIsReportedOnceAtWhereTheButtonWentDown) {
     EXPECT_EQ(MouseTrigger(&x, &y), 0);
     EXPECT_EQ(x, -1);
     // The cursor followed the moves.
-    EXPECT_EQ(cursorX, 200);
-    EXPECT_EQ(cursorY, 80);
+    EXPECT_EQ(gunCursor.cursorX, 200);
+    EXPECT_EQ(gunCursor.cursorY, 80);
 }
 
 struct RangeCase {

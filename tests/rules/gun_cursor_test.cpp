@@ -40,10 +40,10 @@ class CursorRegions : public GunCursorTest, public ::testing::WithParamInterface
 
 TEST_P(CursorRegions, AimPicksThePictureOfItsRegion) {
     const RegionCase& c = GetParam();
-    bottomTicks = c.bottomTicks;
-    cursorForceSide = c.forceSide;
+    gunCursor.bottomTicks = c.bottomTicks;
+    gunCursor.cursorForceSide = c.forceSide;
     MoveFromMainLoop(c.x, c.y);
-    EXPECT_EQ(cursorFrame, c.picture);
+    EXPECT_EQ(gunCursor.cursorFrame, c.picture);
     EXPECT_EQ(ShownPicture(), c.picture);
 }
 
@@ -58,17 +58,17 @@ TEST_F(GunCursorTest, MovingPutsTheBackgroundBackWhereTheCursorWas) {
     MoveFromMainLoop(120, 50);
     EXPECT_EQ(Pixel(100, 100), kBackground);
     EXPECT_EQ(ShownPicture(), 0);
-    EXPECT_EQ(cursorX, 120);
-    EXPECT_EQ(cursorY, 50);
+    EXPECT_EQ(gunCursor.cursorX, 120);
+    EXPECT_EQ(gunCursor.cursorY, 50);
 }
 
 TEST_F(GunCursorTest, RunningRecoilGoesOnWhileTheAimMoves) {
     MoveFromMainLoop(100, 100);
-    cursorFrame = 3;
-    recoilRunning = 1;
+    gunCursor.cursorFrame = 3;
+    gunCursor.recoilRunning = 1;
     MoveFromMainLoop(110, 100);
     EXPECT_EQ(ShownPicture(), 3);
-    cursorFrame = 9;  // the empty gun is no recoil: a move shows the plain cursor
+    gunCursor.cursorFrame = 9;  // the empty gun is no recoil: a move shows the plain cursor
     MoveFromMainLoop(120, 100);
     EXPECT_EQ(ShownPicture(), 0);
 }
@@ -98,10 +98,10 @@ TEST_F(GunCursorTest, FrameHooksTakeTheCursorOffAroundAFirstFrameAndRefreshItDur
 
 TEST_F(GunCursorTest, RedrawAfterAPictureChangeDrawsTheNewPicture) {
     MoveFromMainLoop(100, 100);
-    cursorFrame = 9;
+    gunCursor.cursorFrame = 9;
     RedrawGunCursor();
     EXPECT_EQ(ShownPicture(), 9);
-    EXPECT_EQ(cursorDrawnFrame, 9);
+    EXPECT_EQ(gunCursor.cursorDrawnFrame, 9);
     HideGunCursor();
     EXPECT_EQ(Pixel(100, 100), kBackground);
 }
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Marks, RepeatedMarks,
 TEST_F(GunCursorTest, MissLeavesAHoleUnderTheCursorAndStartsTheRecoil) {
     MoveFromMainLoop(100, 100);
     MissMark(101, 101);
-    EXPECT_EQ(recoilRunning, 1);
+    EXPECT_EQ(gunCursor.recoilRunning, 1);
     EXPECT_EQ(ShownPicture(), 0);  // the cursor stays on top
     HideGunCursor();
     EXPECT_EQ(Pixel(101, 101), kHoleColour);
@@ -139,11 +139,11 @@ TEST_F(GunCursorTest, ShotOffTheFilmLeavesNoHole) {
         EXPECT_EQ(Pixel(x, y), kBackground);
     }
     EXPECT_EQ(blowsPlayed, 0);
-    EXPECT_EQ(recoilRunning, 0);
+    EXPECT_EQ(gunCursor.recoilRunning, 0);
 }
 
 TEST_F(GunCursorTest, WithThePrinterGunNoCursorIsDrawnButHolesAndTheMarkerAre) {
-    gunInUse = 1;
+    gunCursor.gunInUse = 1;
     ShowGunCursor();
     RedrawGunCursor();
     CursorAfterFrame(1);
@@ -153,13 +153,13 @@ TEST_F(GunCursorTest, WithThePrinterGunNoCursorIsDrawnButHolesAndTheMarkerAre) {
         for (int x = 0; x < kScreenWidth; ++x) ASSERT_EQ(PictureAt(x, y), -1);
     EXPECT_EQ(Pixel(100, 100), kHoleColour);
     EXPECT_EQ(Pixel(78, 102), kKnifeColour);
-    gunInUse = 0;
+    gunCursor.gunInUse = 0;
 }
 
 TEST_F(GunCursorTest, LevelMarkerMovesAndGivesTheOldPlaceItsBackgroundBack) {
     ShowLevelMarker(1, 0);
     EXPECT_EQ(Pixel(77, 67), kKnifeColour);
-    EXPECT_EQ(markerIndex, 1);
+    EXPECT_EQ(gunCursor.markerIndex, 1);
     ShowLevelMarker(3, 1);
     EXPECT_EQ(Pixel(77, 67), kBackground);
     EXPECT_EQ(Pixel(79, 128), kKnifeColour);
@@ -171,7 +171,7 @@ TEST_F(GunCursorTest, LevelMarkerMovesAndGivesTheOldPlaceItsBackgroundBack) {
 
 TEST_F(GunCursorTest, LevelWithoutAPositionDrawsNoMarker) {
     ShowLevelMarker(7, 1);
-    EXPECT_EQ(markerIndex, 7);
+    EXPECT_EQ(gunCursor.markerIndex, 7);
     ShowLevelMarker(2, 1);
     EXPECT_EQ(Pixel(78, 102), kKnifeColour);
     int knifePixels = 0;

@@ -152,7 +152,7 @@ TEST_F(ScenePass, InsopActsOnTheLastPlayerWhateverTheTurnsOpsDidToCurPlayer) {
 
 TEST_F(ScenePass, GunMissHoldsTheMarkForThirteenFrameNumbers) {
     Scene* a = LoggingScene();
-    gunInUse = 1;
+    gunCursor.gunInUse = 1;
     static uint32_t heldFor = 0;
     a->insop = [](Scene*, uint32_t frame) -> int16_t {
         if (missHoldUntil != 0 && heldFor == 0) heldFor = missHoldUntil - frame;
@@ -160,7 +160,7 @@ TEST_F(ScenePass, GunMissHoldsTheMarkForThirteenFrameNumbers) {
     };
     triggerReads = {{1, 250, 50}};
     RunScenes(a);
-    gunInUse = 0;
+    gunCursor.gunInUse = 0;
     EXPECT_EQ(heldFor, 13u);
     EXPECT_EQ(lastMiss.x, 250);
 }

@@ -122,7 +122,7 @@ TEST_F(SceneParser, RectanglesAreKeptNewestFirstWithTheirFields) {
 }
 
 TEST_F(SceneParser, GunWidensRectanglesBy15) {
-    gunInUse = 1;
+    gunCursor.gunInUse = 1;
     Parse("ZONE zone1 1 100 RECT 10 20 30 40 scene1 0 NEWSCENE 0 ;\n"
           "SCENE scene1 1 2 ;\nSTART scene1\nEND\n");
     NZone* r = FindZone("zone1", zoneList)->rects;

@@ -45,7 +45,7 @@ TEST(ConfigFile, LinesFillTheNamesDeviceAndSoundCard) {
     EXPECT_STREQ(sceneFileName, "game.scn");
     ASSERT_NE(bufferFileName, nullptr);
     EXPECT_STREQ(bufferFileName, "D:\\dusk.buf");
-    EXPECT_EQ(gunInUse, 1);
+    EXPECT_EQ(gunCursor.gunInUse, 1);
     EXPECT_EQ(soundSettings.port, 0x220);
     EXPECT_EQ(soundSettings.irq, 7);
     EXPECT_EQ(soundSettings.dma, 1);
@@ -87,7 +87,7 @@ TEST(ConfigFile, ShortFileLeavesTheLaterSettingsAtTheirStartValues) {
     EXPECT_STREQ(libraryFileName, "lib");
     EXPECT_EQ(sceneFileName[0], '\0');
     EXPECT_EQ(bufferFileName, nullptr);
-    EXPECT_EQ(gunInUse, 0);
+    EXPECT_EQ(gunCursor.gunInUse, 0);
     EXPECT_EQ(soundSettings.port, 0x220);
     EXPECT_EQ(soundSettings.irq, 0);
     EXPECT_EQ(soundSettings.dma, 1);
@@ -122,7 +122,7 @@ TEST(ConfigFile, ScrambledFileGivesTheSameSettingsAsThePlainOne) {
     EXPECT_STREQ(libraryFileName, "game.lib");
     EXPECT_STREQ(sceneFileName, "game.scn");
     EXPECT_STREQ(bufferFileName, "cache.buf");
-    EXPECT_EQ(gunInUse, 0);
+    EXPECT_EQ(gunCursor.gunInUse, 0);
     EXPECT_EQ(soundSettings.type, 10);
     EXPECT_EQ(timingQuirk, 1);
     EXPECT_STREQ(pathPrefix, "ART\\");
@@ -138,7 +138,7 @@ TEST(CommandLine, OptionsOverrideTheConfiguration) {
                   "--headless"});
     EXPECT_STREQ(bufferFileName, "cache.buf");
     EXPECT_STREQ(sceneFileName, "one.scn");
-    EXPECT_EQ(gunInUse, 1);  // "-M" is no option: upper case
+    EXPECT_EQ(gunCursor.gunInUse, 1);  // "-M" is no option: upper case
     EXPECT_EQ(showRects, 1);
     EXPECT_EQ(readSize, 4096);
     EXPECT_EQ(timingQuirk, 1);

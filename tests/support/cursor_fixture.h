@@ -55,7 +55,7 @@ protected:
                    ? c - kFirstPictureColour
                    : -1;
     }
-    int ShownPicture() const { return PictureAt(cursorX, cursorY); }
+    int ShownPicture() const { return PictureAt(gunCursor.cursorX, gunCursor.cursorY); }
 
     void MoveFromMainLoop(int16_t x, int16_t y) {
         machine::InterruptsOff off;

@@ -12,11 +12,11 @@ namespace test_support {
 inline int heldMarkPasses = 0;
 
 inline int16_t StopRecoil(Scene*, uint32_t) {
-    recoilRunning = 0;
+    gunCursor.recoilRunning = 0;
     return 0;
 }
 inline int16_t NoteRecoil(Scene* s) {
-    if (missHoldUntil != 0 && recoilRunning) ++heldMarkPasses;
+    if (missHoldUntil != 0 && gunCursor.recoilRunning) ++heldMarkPasses;
     return NextFrameDefault(s);
 }
 
@@ -28,10 +28,10 @@ protected:
         Scene* a = AddScene("a", 1, 5);
         a->insop = StopRecoil;
         a->nxtfrm = NoteRecoil;
-        gunInUse = 1;
+        gunCursor.gunInUse = 1;
         triggerReads = {{1, 250, 50}};
         RunScenes(a);
-        gunInUse = 0;
+        gunCursor.gunInUse = 0;
         return heldMarkPasses;
     }
 };

@@ -104,7 +104,7 @@ void CheckGameDirectory(const std::string& dir, Findings& findings, SceneFileMod
     }
     ReadConfig();
     // Rectangles are checked as the file gives them, not as widened for the gun.
-    gunInUse = 0;
+    gunCursor.gunInUse = 0;
     if (DosFileOpens(sceneFileName)) {
         CheckSceneFile(sceneFileName, Under(dir, sceneFileName), findings, model);
     } else {

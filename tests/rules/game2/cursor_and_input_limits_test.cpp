@@ -28,7 +28,7 @@ class SecondGameRegions : public CursorFixture, public ::testing::WithParamInter
 
 TEST_P(SecondGameRegions, AimPicksThePictureOfItsRegion) {
     const RegionCase& c = GetParam();
-    bottomTicks = c.bottomTicks;
+    gunCursor.bottomTicks = c.bottomTicks;
     MoveFromMainLoop(c.x, c.y);
     EXPECT_EQ(ShownPicture(), c.picture);
 }
