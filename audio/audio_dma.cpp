@@ -2,9 +2,9 @@
 
 #include "audio/sound_card.h"
 #include "audio/sound_settings.h"
-#include "machine/pc.h"
 #include "base/fatal.h"
 #include "base/settings.h"
+#include "machine/pc.h"
 
 using namespace machine;
 

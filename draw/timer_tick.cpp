@@ -1,9 +1,9 @@
 #include "draw/timer_tick.h"
 
-#include "machine/pc.h"
-#include "draw/gun_cursor.h"
 #include "base/run_flags.h"
 #include "base/shutdown.h"
+#include "draw/gun_cursor.h"
+#include "machine/pc.h"
 
 namespace {
 constexpr uint8_t kUserTick = 0x1C;

@@ -5,8 +5,8 @@
 #include "fuzz/support/fuzz_pc.h"
 #include "fuzz/support/gun_aim.h"
 #include "fuzz/support/program_run.h"
-#include "input/printer_gun_config.h"
 #include "input/printer_gun.h"
+#include "input/printer_gun_config.h"
 
 namespace {
 

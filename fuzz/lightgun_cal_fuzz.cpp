@@ -1,13 +1,13 @@
 // "lightgun.cal" read as the board's start reads it, then one pull, measured and turned into
 // a position with the file's offsets: the input's length aims it at the middle, at a corner
 // or off the screen (one pull an input: each takes frames of virtual time).
+#include "base/run_flags.h"
 #include "draw/video_mode.h"
 #include "fuzz/support/fuzz_pc.h"
 #include "fuzz/support/gun_aim.h"
 #include "fuzz/support/program_run.h"
 #include "input/board_gun.h"
 #include "machine/pc.h"
-#include "base/run_flags.h"
 
 namespace {
 

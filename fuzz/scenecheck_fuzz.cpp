@@ -2,10 +2,10 @@
 // every fault noted and the reading going on after it, then the checks of what was read.
 // Read plain only: unscrambling is the token reader's first step, which the scene targets
 // cover, and a scrambled reading of any other bytes is a fault at every token.
+#include "base/settings.h"
 #include "fuzz/support/fuzz_pc.h"
 #include "fuzz/support/program_run.h"
 #include "fuzz/support/scene_records.h"
-#include "base/settings.h"
 #include "tools/check/scene_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

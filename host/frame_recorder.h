@@ -8,8 +8,8 @@
 
 #include "host/video_file.h"
 
-#include "machine/types.h"
 #include "machine/hardware/vga.h"
+#include "machine/types.h"
 
 namespace host {
 

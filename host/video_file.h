@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "machine/hardware/vga.h"
 #include "machine/sound_sink.h"
 #include "machine/types.h"
-#include "machine/hardware/vga.h"
 
 namespace host {
 

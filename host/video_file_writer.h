@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "machine/hardware/vga.h"
 #include "machine/sound_sink.h"
 #include "machine/types.h"
-#include "machine/hardware/vga.h"
 
 struct AVCodecContext;
 struct AVFormatContext;

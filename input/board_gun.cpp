@@ -1,10 +1,10 @@
 #include "input/board_gun.h"
 
+#include "base/run_flags.h"
 #include "draw/palette_registers.h"
 #include "input/board_gun_config.h"
 #include "machine/pc.h"
 #include "movie/playback_clock.h"
-#include "base/run_flags.h"
 
 LightGunSetup lightGun = {};
 volatile int16_t boardState = 0;

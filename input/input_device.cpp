@@ -1,13 +1,13 @@
 #include "input/input_device.h"
 
-#include "draw/gun_cursor.h"
-#include "input/joystick_device.h"
-#include "input/keyboard_device.h"
-#include "input/board_gun.h"
-#include "input/mouse_device.h"
-#include "input/printer_gun.h"
 #include "base/run_flags.h"
 #include "base/shutdown.h"
+#include "draw/gun_cursor.h"
+#include "input/board_gun.h"
+#include "input/joystick_device.h"
+#include "input/keyboard_device.h"
+#include "input/mouse_device.h"
+#include "input/printer_gun.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "machine/pc.h"
-#include "draw/gun_cursor.h"
 #include "base/run_flags.h"
+#include "draw/gun_cursor.h"
+#include "machine/pc.h"
 
 int16_t joyX = 0;
 int16_t joyY = 0;

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/fatal.h"
+#include "base/run_flags.h"
 #include "draw/palette_registers.h"
 #include "input/printer_gun_config.h"
 #include "machine/bios/bios.h"
 #include "machine/pc.h"
-#include "base/fatal.h"
-#include "base/run_flags.h"
 
 uint16_t gunPort = 0x378;
 uint16_t gunsPresent = 0;

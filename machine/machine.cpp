@@ -5,12 +5,12 @@
 #include <thread>
 
 #include "machine/bios/bios.h"
-#include "machine/libc/c_heap.h"
-#include "machine/dos/dos.h"
 #include "machine/bios/keyboard.h"
+#include "machine/dos/dos.h"
 #include "machine/hardware/pic.h"
 #include "machine/hardware/pit.h"
 #include "machine/hardware/system_control_port.h"
+#include "machine/libc/c_heap.h"
 
 namespace machine {
 

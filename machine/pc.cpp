@@ -1,8 +1,8 @@
 #include "machine/pc.h"
 
-#include "machine/libc/c_heap.h"
-#include "machine/dos/dos.h"
 #include "machine/bios/keyboard.h"
+#include "machine/dos/dos.h"
+#include "machine/libc/c_heap.h"
 
 namespace machine {
 

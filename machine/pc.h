@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "machine/libc/stdio.h"
 #include "machine/machine.h"
 #include "machine/regs.h"
-#include "machine/libc/stdio.h"
 #include "machine/types.h"
 
 namespace machine {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "machine/hardware/dma.h"
 #include "machine/bios/vga_bios.h"
+#include "machine/hardware/dma.h"
 
 namespace machine {
 

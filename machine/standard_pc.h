@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "machine/hardware/gun_box.h"
 #include "machine/bios/joystick.h"
-#include "machine/hardware/light_gun_board.h"
-#include "machine/machine.h"
 #include "machine/bios/mouse_driver.h"
+#include "machine/hardware/gun_box.h"
+#include "machine/hardware/light_gun_board.h"
 #include "machine/hardware/serial_port.h"
 #include "machine/hardware/sound_blaster.h"
+#include "machine/machine.h"
 
 namespace machine {
 

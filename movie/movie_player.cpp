@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "audio/audio_stream.h"
+#include "base/settings.h"
 #include "machine/pc.h"
 #include "movie/chunk_interpreter.h"
 #include "movie/movie_file.h"
@@ -10,7 +11,6 @@
 #include "movie/player_state.h"
 #include "movie/stream_reader.h"
 #include "movie/video_setup.h"
-#include "base/settings.h"
 
 using namespace machine;
 

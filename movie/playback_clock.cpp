@@ -1,10 +1,10 @@
 #include "movie/playback_clock.h"
 
 #include "audio/audio_stream.h"
+#include "base/settings.h"
 #include "machine/bios/bios.h"
 #include "machine/pc.h"
 #include "movie/movie_player.h"
-#include "base/settings.h"
 
 using namespace machine;
 

@@ -1,7 +1,7 @@
 #include "rules/difficulty.h"
 
-#include "rules/game_vars.h"
 #include "draw/gun_cursor.h"
+#include "rules/game_vars.h"
 #include "rules/standard_ops.h"
 #include "script/scene_records.h"
 

@@ -1,7 +1,7 @@
 #include "rules/scene_by_name.h"
 
-#include "script/scene_lookup.h"
 #include "base/fatal.h"
+#include "script/scene_lookup.h"
 
 Scene* SceneOrDie(const char* name, const char* message) {
     Scene* scene = FindScene(name, sceneList);

@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
+#include "draw/gun_cursor.h"
 #include "draw/run_list.h"
 #include "draw/screen.h"
 #include "machine/pc.h"
 #include "movie/movie_player.h"
 #include "movie/playback_clock.h"
 #include "rules/game_vars.h"
-#include "draw/gun_cursor.h"
-#include "runner/op_assets.h"
 #include "rules/standard_rules.h"
+#include "runner/op_assets.h"
 #include "runner/overlays.h"
 #include "runner/runner_globals.h"
 #include "runner/runner_rules.h"

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <strings.h>
 
+#include "base/text_line.h"
 #include "machine/libc/stdio.h"
 #include "rules/difficulty.h"
 #include "rules/game_vars.h"
 #include "runner/runner_globals.h"
 #include "script/scene_lookup.h"
-#include "base/text_line.h"
 
 namespace {
 

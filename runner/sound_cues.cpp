@@ -1,8 +1,8 @@
 #include "runner/sound_cues.h"
 
 #include "audio/audio_stream.h"
-#include "machine/pc.h"
 #include "draw/gun_cursor.h"
+#include "machine/pc.h"
 #include "runner/assets.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "script/scene_lookup.h"
 
+#include "base/fatal.h"
 #include "script/op_table.h"
 #include "script/scene_errors.h"
 #include "script/scene_memory.h"
 #include "script/scene_tokens.h"
-#include "base/fatal.h"
 
 Scene* sceneList = nullptr;
 Zone* zoneList = nullptr;

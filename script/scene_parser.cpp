@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/fatal.h"
 #include "draw/gun_cursor.h"
 #include "machine/libc/c_heap.h"
 #include "script/op_table.h"
@@ -15,7 +16,6 @@
 #include "script/scene_memory.h"
 #include "script/scene_records.h"
 #include "script/scene_tokens.h"
-#include "base/fatal.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstring>
 
-#include "script/op_table.h"
-#include "script/scene_errors.h"
 #include "base/scramble.h"
 #include "base/settings.h"
+#include "script/op_table.h"
+#include "script/scene_errors.h"
 
 int lineNumber = 1;
 int tokenLine = 1;

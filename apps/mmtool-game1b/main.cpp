@@ -2,9 +2,9 @@
 // `mmtool check`, and prints the first frame that would wait for sound.
 #include <cstdio>
 
+#include "tools/check/sound_wait_check.h"
 #include "tools/command_line.h"
 #include "tools/film/movie_render.h"
-#include "tools/check/sound_wait_check.h"
 
 namespace {
 

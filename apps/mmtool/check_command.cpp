@@ -2,8 +2,8 @@
 
 #include "apps/mmtool/commands.h"
 #include "tools/check/movie_check.h"
-#include "tools/film/movie_render.h"
 #include "tools/check/sound_wait_check.h"
+#include "tools/film/movie_render.h"
 
 namespace {
 

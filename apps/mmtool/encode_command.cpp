@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "apps/mmtool/commands.h"
+#include "tools/assets/png_image.h"
 #include "tools/film/film_frames.h"
 #include "tools/film/film_palette.h"
 #include "tools/film/movie_encoder.h"
-#include "tools/assets/png_image.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "apps/mmtool/commands.h"
 #include "host/sound_tee.h"
 #include "host/wav_writer.h"
-#include "tools/file_bytes.h"
+#include "tools/assets/png_image.h"
 #include "tools/check/movie_check.h"
+#include "tools/file_bytes.h"
 #include "tools/film/movie_render.h"
 #include "tools/film/movie_report.h"
-#include "tools/assets/png_image.h"
 
 #ifdef DUSK_HAVE_SDL2
 #include "host/sdl_host.h"

@@ -1,6 +1,6 @@
 // scramble: scrambles or unscrambles a configuration, scene or state file.
-#include "tools/command_line.h"
 #include "tools/assets/scramble_file.h"
+#include "tools/command_line.h"
 
 namespace {
 

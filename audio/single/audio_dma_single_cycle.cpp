@@ -3,8 +3,8 @@
 #include "audio/audio_dma.h"
 #include "audio/sound_card.h"
 #include "audio/sound_settings.h"
-#include "machine/pc.h"
 #include "base/settings.h"
+#include "machine/pc.h"
 
 using namespace machine;
 

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "audio/audio_dma.h"
-#include "audio/single/audio_dma_single_cycle.h"
 #include "audio/audio_state.h"
 #include "audio/audio_stream.h"
+#include "audio/single/audio_dma_single_cycle.h"
 #include "audio/sound_card.h"
 #include "audio/sound_settings.h"
 #include "machine/pc.h"

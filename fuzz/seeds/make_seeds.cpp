@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "base/scramble.h"
 #include "draw/palette_registers.h"
 #include "draw/video_mode.h"
 #include "fuzz/support/fuzz_pc.h"
 #include "host/wav_writer.h"
-#include "input/printer_gun_calibration.h"
-#include "input/printer_gun_config.h"
 #include "input/board_gun.h"
 #include "input/board_gun_config.h"
 #include "input/printer_gun.h"
+#include "input/printer_gun_calibration.h"
+#include "input/printer_gun_config.h"
 #include "machine/pc.h"
-#include "base/scramble.h"
 #include "tools/assets/asset_encoder.h"
-#include "tools/film/movie_encoder.h"
-#include "tools/film/movie_writer.h"
 #include "tools/assets/png_image.h"
 #include "tools/demo/sample_game.h"
+#include "tools/film/movie_encoder.h"
+#include "tools/film/movie_writer.h"
 
 namespace {
 

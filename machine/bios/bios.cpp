@@ -1,8 +1,8 @@
 #include "machine/bios/bios.h"
 
+#include "machine/bios/keyboard.h"
 #include "machine/dos/dos.h"
 #include "machine/machine.h"
-#include "machine/bios/keyboard.h"
 
 namespace machine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "machine/machine.h"
 #include "machine/hardware/pic.h"
+#include "machine/machine.h"
 
 namespace machine {
 

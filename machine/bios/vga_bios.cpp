@@ -3,9 +3,9 @@
 #include <array>
 
 #include "machine/bios/bios.h"
-#include "machine/machine.h"
-#include "machine/hardware/vga.h"
 #include "machine/bios/vga_font.h"
+#include "machine/hardware/vga.h"
+#include "machine/machine.h"
 
 namespace machine {
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "machine/hardware/frame_timing.h"
-#include "machine/types.h"
 #include "machine/hardware/vga.h"
+#include "machine/types.h"
 
 namespace machine {
 

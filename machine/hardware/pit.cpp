@@ -1,7 +1,7 @@
 #include "machine/hardware/pit.h"
 
-#include "machine/machine.h"
 #include "machine/hardware/pic.h"
+#include "machine/machine.h"
 #include "machine/sound_sink.h"
 
 namespace machine {

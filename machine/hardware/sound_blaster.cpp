@@ -2,8 +2,8 @@
 
 #include "machine/hardware/dma.h"
 #include "machine/hardware/fm_chip.h"
-#include "machine/machine.h"
 #include "machine/hardware/pic.h"
+#include "machine/machine.h"
 #include "machine/sound_sink.h"
 
 namespace machine {

@@ -1,7 +1,7 @@
 #include "machine/hardware/system_control_port.h"
 
-#include "machine/machine.h"
 #include "machine/hardware/pit.h"
+#include "machine/machine.h"
 
 namespace machine {
 

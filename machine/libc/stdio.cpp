@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "machine/libc/c_heap.h"
 #include "machine/dos/dos.h"
+#include "machine/libc/c_heap.h"
 #include "machine/machine.h"
 
 namespace machine {

@@ -1,9 +1,9 @@
 #include "rules/game_definition.h"
 
+#include "base/fatal.h"
 #include "rules/game1/story_ops.h"
 #include "runner/runner_globals.h"
 #include "runner/scene_loop.h"
-#include "base/fatal.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "rules/game_definition.h"
 
+#include "rules/game1/story_ops.h"
 #include "rules/menu_ops.h"
 #include "rules/standard_ops.h"
-#include "rules/game1/story_ops.h"
 #include "runner/scene_loop.h"
 #include "script/op_table.h"
 

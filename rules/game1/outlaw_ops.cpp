@@ -1,5 +1,6 @@
 // Sequences of outlaw scenes drawn at random without repeats, whose length grows with the
 // difficulty; the bottle practice and the tossed targets.
+#include "base/fatal.h"
 #include "movie/playback_clock.h"
 #include "rules/game1/game_vars.h"
 #include "rules/game1/numbered_scenes.h"
@@ -8,7 +9,6 @@
 #include "rules/scene_by_name.h"
 #include "runner/runner_globals.h"
 #include "script/scene_lookup.h"
-#include "base/fatal.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The saloon's film: its entry may be skipped on a later visit, and when the player got in
 // decides whether the bartender lives. Frame numbers are the saloon film's own.
+#include "base/fatal.h"
 #include "rules/game1/game_vars.h"
 #include "rules/game1/story_ops.h"
 #include "rules/scene_by_name.h"
 #include "rules/standard_ops.h"
 #include "runner/runner_globals.h"
 #include "script/scene_lookup.h"
-#include "base/fatal.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "rules/game_definition.h"
 
+#include "base/fatal.h"
 #include "rules/game2/game_vars.h"
 #include "rules/standard_ops.h"
 #include "runner/overlays.h"
 #include "runner/runner_globals.h"
 #include "runner/scene_loop.h"
-#include "base/fatal.h"
 
 namespace {
 

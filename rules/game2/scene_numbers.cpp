@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/fatal.h"
 #include "rules/game2/story_ops.h"
 #include "rules/game_definition.h"
 #include "script/scene_lookup.h"
-#include "base/fatal.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "machine/machine.h"
 #include "machine/hardware/pit.h"
+#include "machine/machine.h"
 
 namespace {
 

@@ -5,8 +5,8 @@ extern "C" {
 }
 
 #include "host/frame_recorder.h"
-#include "host/video_file_writer.h"
 #include "host/picture_layout.h"
+#include "host/video_file_writer.h"
 #include "host/window_image.h"
 #include <algorithm>
 

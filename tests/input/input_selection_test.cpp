@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "input/board_gun.h"
 #include "input/joystick_device.h"
 #include "input/keyboard_device.h"
-#include "input/board_gun.h"
 #include "input/mouse_device.h"
 #include "input/printer_gun.h"
 

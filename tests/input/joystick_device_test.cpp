@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "machine/bios/joystick.h"
-#include "draw/gun_cursor.h"
 #include "base/run_flags.h"
+#include "draw/gun_cursor.h"
+#include "machine/bios/joystick.h"
 #include "tests/support/input_fixture.h"
 
 namespace {

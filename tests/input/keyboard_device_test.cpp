@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "base/run_flags.h"
+#include "draw/gun_cursor.h"
 #include "input/input_device.h"
 #include "machine/bios/keyboard.h"
-#include "draw/gun_cursor.h"
-#include "base/run_flags.h"
 #include "tests/support/input_fixture.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "input/board_gun.h"
 
+#include "base/run_flags.h"
 #include "draw/palette_registers.h"
-#include "input/board_gun_config.h"
 #include "input/board_gun_calibration.h"
+#include "input/board_gun_config.h"
 #include "machine/hardware/pic.h"
 #include "machine/hardware/vga.h"
 #include "movie/playback_clock.h"
-#include "base/run_flags.h"
 #include "tests/support/gun_fixture.h"
 
 class LightGunBoardTest : public GunTest {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "base/run_flags.h"
+#include "draw/gun_cursor.h"
 #include "input/input_device.h"
 #include "machine/pc.h"
-#include "draw/gun_cursor.h"
-#include "base/run_flags.h"
 #include "tests/support/input_fixture.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/run_flags.h"
 #include "draw/palette_registers.h"
 #include "input/printer_gun.h"
 #include "input/printer_gun_calibration.h"
-#include "base/run_flags.h"
 #include "tests/support/gun_fixture.h"
 
 using GunConfigTest = GunTest;

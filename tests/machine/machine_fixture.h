@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "machine/machine.h"
 #include "machine/hardware/pit.h"
+#include "machine/machine.h"
 
 namespace machine::test {
 

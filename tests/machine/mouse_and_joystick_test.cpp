@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "machine/bios/joystick.h"
-#include "machine/machine.h"
 #include "machine/bios/mouse_driver.h"
 #include "machine/hardware/pic.h"
+#include "machine/machine.h"
 #include "machine/standard_pc.h"
 
 namespace machine {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "machine/bios/bios.h"
-#include "machine/standard_pc.h"
-#include "machine/hardware/vga.h"
 #include "machine/bios/vga_bios.h"
 #include "machine/bios/vga_font.h"
+#include "machine/hardware/vga.h"
+#include "machine/standard_pc.h"
 #include "tests/machine/machine_fixture.h"
 
 namespace machine::test {

@@ -8,8 +8,8 @@
 #include "machine/bios/bios.h"
 #include "machine/hardware/pic.h"
 #include "machine/hardware/pit.h"
-#include "machine/standard_pc.h"
 #include "machine/hardware/vga.h"
+#include "machine/standard_pc.h"
 #include "tests/machine/machine_fixture.h"
 
 namespace machine::test {

@@ -10,8 +10,8 @@
 
 #include "machine/hardware/vga.h"
 #include "tests/support/game_files.h"
-#include "tools/film/movie_writer.h"
 #include "tools/assets/png_image.h"
+#include "tools/film/movie_writer.h"
 
 namespace {
 

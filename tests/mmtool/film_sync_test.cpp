@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "tests/support/game_files.h"
-#include "tools/film/movie_writer.h"
 #include "tools/assets/png_image.h"
+#include "tools/film/movie_writer.h"
 
 namespace {
 

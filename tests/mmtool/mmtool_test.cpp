@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "tests/support/program_run.h"
-#include "tools/film/movie_writer.h"
 #include "tools/assets/png_image.h"
+#include "tools/film/movie_writer.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "machine/bios/bios.h"
-#include "machine/machine.h"
-#include "machine/hardware/pit.h"
-#include "movie/movie_player.h"
 #include "base/settings.h"
+#include "machine/bios/bios.h"
+#include "machine/hardware/pit.h"
+#include "machine/machine.h"
+#include "movie/movie_player.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/scene_run.h"
 #include "tests/support/game_files.h"
+#include "tests/support/scene_run.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "movie/movie_player.h"
 #include "rules/game1/game_vars.h"
-#include "runner/op_assets.h"
 #include "rules/pick_fresh.h"
 #include "rules/standard_ops.h"
+#include "runner/op_assets.h"
 #include "runner/runner_globals.h"
 #include "tests/support/runner_fixture.h"
 

@@ -7,10 +7,10 @@
 #include <cstring>
 
 #include "draw/screen.h"
+#include "machine/hardware/vga.h"
 #include "machine/libc/c_heap.h"
 #include "machine/machine.h"
 #include "machine/pc.h"
-#include "machine/hardware/vga.h"
 #include "runner/palette_fades.h"
 #include "tests/support/asset_set.h"
 #include "tests/support/engine_machine.h"

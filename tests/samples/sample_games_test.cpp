@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "draw/run_list.h"
 #include "tests/samples/demo_state.h"
 #include "tests/support/program_run.h"
+#include "tools/assets/asset_encoder.h"
 #include "tools/demo/demo_film.h"
 #include "tools/demo/demo_game.h"
-#include "tools/assets/asset_encoder.h"
 #include "tools/demo/demo_sound.h"
-#include "draw/run_list.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "tests/support/game_files.h"
 #include "tests/support/program_run.h"
 #include "tools/assets/asset_encoder.h"
-#include "tools/file_bytes.h"
 #include "tools/assets/scramble_file.h"
+#include "tools/file_bytes.h"
 
 namespace {
 

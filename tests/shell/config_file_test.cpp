@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "audio/sound_settings.h"
+#include "base/settings.h"
 #include "draw/gun_cursor.h"
 #include "input/input_device.h"
 #include "shell/config_file.h"
 #include "shell/options.h"
-#include "base/settings.h"
 #include "tests/support/engine_machine.h"
 #include "tests/support/game_files.h"
 #include "tools/assets/scramble_file.h"

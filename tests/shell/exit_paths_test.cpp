@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/fatal.h"
+#include "base/run_flags.h"
 #include "base/shutdown.h"
 #include "draw/timer_tick.h"
 #include "machine/bios/keyboard.h"
 #include "machine/pc.h"
-#include "base/fatal.h"
 #include "shell/main_sequence.h"
-#include "base/run_flags.h"
 #include "tests/support/engine_machine.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "machine/bios/keyboard.h"
-#include "machine/pc.h"
 #include "base/run_flags.h"
 #include "base/shutdown.h"
+#include "machine/bios/keyboard.h"
+#include "machine/pc.h"
 #include "tests/support/engine_machine.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "audio/sound_settings.h"
-#include "machine/pc.h"
 #include "machine/hardware/pic.h"
+#include "machine/pc.h"
 #include "machine/sound_sink.h"
 #include "machine/standard_pc.h"
 

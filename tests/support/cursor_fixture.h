@@ -7,13 +7,13 @@
 #include <cstring>
 #include <vector>
 
-#include "draw/run_list.h"
-#include "draw/screen.h"
-#include "machine/pc.h"
-#include "machine/hardware/pit.h"
-#include "machine/standard_pc.h"
 #include "draw/cursor_pictures.h"
 #include "draw/gun_cursor.h"
+#include "draw/run_list.h"
+#include "draw/screen.h"
+#include "machine/hardware/pit.h"
+#include "machine/pc.h"
+#include "machine/standard_pc.h"
 #include "tests/support/run_lists.h"
 
 namespace test_support {

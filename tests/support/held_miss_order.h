@@ -2,8 +2,8 @@
 // starts: an INSOP op stops the recoil, and the NXTFRM op of the same pass looks whether it
 // runs again. Shared by both games' suites.
 #pragma once
-#include "input/input_device.h"
 #include "draw/gun_cursor.h"
+#include "input/input_device.h"
 #include "tests/support/runner_fixture.h"
 
 namespace test_support {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "movie/movie_player.h"
 #include "base/settings.h"
+#include "movie/movie_player.h"
 #include "tests/support/stream_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tools/film/movie_encoder.h"

@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "machine/libc/c_heap.h"
+#include "base/settings.h"
 #include "machine/dos/dos.h"
+#include "machine/libc/c_heap.h"
 #include "machine/machine.h"
 #include "machine/standard_pc.h"
 #include "runner/assets.h"
@@ -13,7 +14,6 @@
 #include "script/scene_parser.h"
 #include "script/scene_records.h"
 #include "shell/config_file.h"
-#include "base/settings.h"
 #include "tools/check/fatal_probe.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include <stdexcept>
 
 #include "machine/standard_pc.h"
-#include "tools/file_bytes.h"
 #include "tools/check/game_dir_check.h"
 #include "tools/check/scene_check.h"
 #include "tools/check/scene_check_options.h"
 #include "tools/check/scene_graph.h"
+#include "tools/file_bytes.h"
 
 extern char** environ;
 

@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "audio/sound_settings.h"
+#include "machine/hardware/vga.h"
 #include "machine/pc.h"
 #include "machine/standard_pc.h"
-#include "machine/hardware/vga.h"
 #include "movie/decoder_table.h"
 #include "movie/frame_decoders.h"
 #include "movie/movie_player.h"

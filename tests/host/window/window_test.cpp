@@ -14,9 +14,9 @@
 
 #include "host/picture_layout.h"
 #include "host/window_image.h"
+#include "tests/host/window/x_display.h"
 #include "tests/support/asset_set.h"
 #include "tests/support/game_files.h"
-#include "tests/host/window/x_display.h"
 #include "tools/film/movie_writer.h"
 
 namespace window_test {

@@ -2,8 +2,8 @@
 // hideout.
 #include <gtest/gtest.h>
 
-#include "rules/game1/game_vars.h"
 #include "movie/movie_player.h"
+#include "rules/game1/game_vars.h"
 #include "rules/game1/story_ops.h"
 #include "tests/support/rule_scenes.h"
 

@@ -2,9 +2,9 @@
 // buildings chosen on the town picture.
 #include <gtest/gtest.h>
 
+#include "base/fatal.h"
 #include "rules/game1/game_vars.h"
 #include "rules/game1/story_ops.h"
-#include "base/fatal.h"
 #include "tests/support/rule_scenes.h"
 
 namespace {

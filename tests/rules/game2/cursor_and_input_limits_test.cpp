@@ -1,13 +1,13 @@
 // The second game's own regions and limits for the gun cursor and the input devices.
 #include <gtest/gtest.h>
 
+#include "draw/gun_cursor.h"
 #include "input/input_device.h"
 #include "input/keyboard_device.h"
 #include "input/mouse_device.h"
 #include "machine/bios/keyboard.h"
-#include "draw/gun_cursor.h"
-#include "tests/support/input_fixture.h"
 #include "tests/support/cursor_fixture.h"
+#include "tests/support/input_fixture.h"
 
 namespace {
 

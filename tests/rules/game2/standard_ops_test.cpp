@@ -2,15 +2,15 @@
 #include <vector>
 
 #include "draw/run_list.h"
+#include "rules/game_vars.h"
 #include "rules/menu_ops.h"
-#include "runner/op_assets.h"
 #include "rules/pick_fresh.h"
 #include "rules/standard_ops.h"
-#include "rules/game_vars.h"
 #include "rules/state_file.h"
+#include "runner/op_assets.h"
 #include "runner/runner_globals.h"
-#include "tests/support/runner_fixture.h"
 #include "tests/support/run_lists.h"
+#include "tests/support/runner_fixture.h"
 
 using namespace test_support;
 
