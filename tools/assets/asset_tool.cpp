@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "tools/assets/asset_encoder.h"
+#include "tools/assets/picture_file.h"
 #include "tools/assets/png_image.h"
 #include "tools/film/sound_reader.h"
-#include "tools/picture_file.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/part_colours.h"
+#include "tools/assets/part_colours.h"
 
 // Frames of any picture files (ReadPicture), fitted to the palette part (FitToPart, which
 // says how); pixels of index `transparent` are left out of the run lists. What was reduced

@@ -9,9 +9,9 @@
 #include "script/scene_errors.h"
 #include "script/scene_lookup.h"
 #include "script/scene_parser.h"
+#include "tools/check/record_names.h"
+#include "tools/check/scene_fault_text.h"
 #include "tools/check/scene_graph.h"
-#include "tools/record_names.h"
-#include "tools/scene_fault_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "rules/rule_scenes.h"
 #include "script/op_table.h"
-#include "tools/record_names.h"
+#include "tools/check/record_names.h"
 
 namespace {
 

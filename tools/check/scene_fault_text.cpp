@@ -1,4 +1,4 @@
-#include "tools/scene_fault_text.h"
+#include "tools/check/scene_fault_text.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "tools/part_colours.h"
+#include "tools/assets/part_colours.h"
 
 #include <libimagequant.h>
 

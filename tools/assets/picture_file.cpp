@@ -1,4 +1,4 @@
-#include "tools/picture_file.h"
+#include "tools/assets/picture_file.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
