@@ -5,7 +5,8 @@
 #pragma once
 #include <cstdint>
 
-extern int32_t DIFFICULTY;   // difficulty level 1 to 3 (1 at start)
+#include "runner/difficulty.h"
+
 extern int16_t HAD_SKULL;    // the skull was taken in this town visit or leg
 extern int16_t IN_SHOOTOUT;  // a shoot-out is armed and the draw is not yet allowed
 
