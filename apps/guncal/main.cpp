@@ -155,9 +155,9 @@ void PlayBoardCalibration(int16_t middleX, int16_t middleY) {
 int CalibrateBoard() {
     if (std::optional<int> status = RefusedOutput(kLightGunCalName)) return *status;
     SetVideoMode(kGraphicsMode, 0);
-    machine::DosFile* existing = machine::Fopen(kLightGunCalName, "r");
-    if (existing) {
-        machine::Fclose(existing);
+    machine::DosFile* calibration = machine::Fopen(kLightGunCalName, "r");
+    if (calibration) {
+        machine::Fclose(calibration);
     } else {
         // A first calibration starts from the defaults.
         LightGunReadCal(nullptr);

@@ -216,13 +216,13 @@ TEST(GameProgram, GameThatStopsRespondingIsReportedAndEndsWithStatusThree) {
 }
 
 // Lets 100 ms of virtual time pass (frames to record), then behaves as `then`.
-template <int (*then)(int, char**), int status = 0>
+template <int (*then)(int, char**)>
 int PlayAWhileThen(int argc, char** argv) {
     while (machine::Machine::Current().Now() < 100 * machine::kMillisecond) machine::Idle();
     machine::Trace("scene scene1");
-    if (then) return then(argc, argv);
-    return status;
+    return then(argc, argv);
 }
+int EndAsTheGame(int, char**) { return 0; }
 int FailAsTheGame(int, char**) { return 1; }
 
 // A file name that takes every write and keeps none of it, as a full disk does.
@@ -245,15 +245,15 @@ TEST(GameProgram, OutputThatCannotBeWrittenIsNamedWithItsReasonAndEndsWithStatus
         std::string message;
     };
     const Case cases[] = {
-        {{"--trace", "/dev/full"}, PlayAWhileThen<nullptr>, kOutputLost,
+        {{"--trace", "/dev/full"}, PlayAWhileThen<EndAsTheGame>, kOutputLost,
          "^game1: --trace /dev/full" + kFull + "\n$"},
         {{"--trace", "/dev/full"}, PlayAWhileThen<FailAsTheGame>, 1,
          "^game1: --trace /dev/full" + kFull + "\n$"},
-        {{"--audio-out", "/dev/full"}, PlayAWhileThen<nullptr>, kOutputLost,
+        {{"--audio-out", "/dev/full"}, PlayAWhileThen<EndAsTheGame>, kOutputLost,
          "^game1: --audio-out /dev/full" + kFull + "\n$"},
-        {{"--record", dir.File("pictures")}, PlayAWhileThen<nullptr>, kOutputLost,
+        {{"--record", dir.File("pictures")}, PlayAWhileThen<EndAsTheGame>, kOutputLost,
          "^game1: --record .*/pictures/[0-9]{8}.png" + kFull + "; recording stopped\n$"},
-        {{"--record", FullFile(dir, "play.mkv")}, PlayAWhileThen<nullptr>, kOutputLost,
+        {{"--record", FullFile(dir, "play.mkv")}, PlayAWhileThen<EndAsTheGame>, kOutputLost,
          "^game1: --record .*/play.mkv: cannot be written \\(No space left on device\\); "
          "recording stopped\n$"},
     };

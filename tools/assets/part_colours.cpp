@@ -1,10 +1,10 @@
 #include "tools/assets/part_colours.h"
 
-#include <libimagequant.h>
-
 #include <climits>
 #include <stdexcept>
 #include <unordered_map>
+
+#include "tools/colour_quantizer.h"
 
 namespace {
 
@@ -35,16 +35,7 @@ std::vector<uint32_t> ChooseColours(const std::unordered_map<uint32_t, unsigned>
         for (const auto& [rgb, count] : counts) chosen.push_back(rgb);
         return chosen;
     }
-    struct Quantizer {
-        liq_attr* attr = liq_attr_create();
-        liq_histogram* histogram = nullptr;
-        liq_result* result = nullptr;
-        ~Quantizer() {
-            if (result) liq_result_destroy(result);
-            if (histogram) liq_histogram_destroy(histogram);
-            if (attr) liq_attr_destroy(attr);
-        }
-    } q;
+    ColourQuantizer q;
     if (!q.attr || liq_set_max_colors(q.attr, int(entries)) != LIQ_OK ||
         !(q.histogram = liq_histogram_create(q.attr)))
         throw std::runtime_error("colour reduction failed");

@@ -1,6 +1,5 @@
 #include "tools/film/film_palette.h"
 
-#include <libimagequant.h>
 #include <omp.h>
 
 #include <algorithm>
@@ -8,6 +7,8 @@
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
+
+#include "tools/colour_quantizer.h"
 
 namespace {
 
@@ -22,16 +23,7 @@ void Check(liq_error error, const char* what) {
 
 }  // namespace
 
-struct PaletteChooser::Quantizer {
-    liq_attr* attr = liq_attr_create();
-    liq_histogram* histogram = nullptr;
-    liq_result* result = nullptr;
-    ~Quantizer() {
-        if (result) liq_result_destroy(result);
-        if (histogram) liq_histogram_destroy(histogram);
-        if (attr) liq_attr_destroy(attr);
-    }
-};
+struct PaletteChooser::Quantizer : ColourQuantizer {};
 
 PaletteChooser::PaletteChooser(PaletteChoice choice, bool literalsOnly, int width, int height)
     : choice_(choice), width_(width), height_(height), quantizer_(std::make_unique<Quantizer>()) {
