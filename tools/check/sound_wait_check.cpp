@@ -71,7 +71,10 @@ std::string PlayApart(const PlayerBuild& build, const std::string& path,
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!WIFEXITED(status)) throw std::runtime_error(path + ": the player's run failed");
+    // A run that ended otherwise than by giving its answer (a refusal on its standard error,
+    // a fatal end) has not shown that the film plays.
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(path + ": the player's run failed");
     if (!said.empty() && said[0] == '!') throw std::runtime_error(said.substr(1));
     while (!said.empty() && said.back() == '\n') said.pop_back();
     return said;
