@@ -114,6 +114,9 @@ void SdlHost::Handle(const SDL_Event& event) {
         case SDL_QUIT:
             machine_->RequestQuit();
             break;
+        case SDL_SYSWMEVENT:
+            NoteXEvent(event);
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
                 controls_->PointerAt(std::nullopt);

@@ -54,6 +54,13 @@ void WatchXDisplay(SDL_Window* window, const char* program) {
     gDisplayName = name ? name : "";
     gPrevious = XSetErrorHandler(OnXError);
     XSetIOErrorHandler(OnXIoError);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void NoteXEvent(const SDL_Event& event) {
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return;
+    const XEvent& x = event.syswm.msg->msg.x11.event;
+    if (x.type == DestroyNotify && x.xdestroywindow.window == gWindow) gLost = true;
 }
 
 bool XWindowLost() { return gLost; }
@@ -61,6 +68,7 @@ bool XWindowLost() { return gLost; }
 #else
 
 void WatchXDisplay(SDL_Window*, const char*) {}
+void NoteXEvent(const SDL_Event&) {}
 bool XWindowLost() { return false; }
 
 #endif

@@ -13,6 +13,9 @@ constexpr int kDisplayLost = 5;
 
 // Watches the display of `window` when it is an X11 one; elsewhere does nothing.
 void WatchXDisplay(SDL_Window* window, const char* program);
+// Takes note of the window's destruction among the display's own events (a paused game
+// makes no request that could fail).
+void NoteXEvent(const SDL_Event& event);
 // Whether the watched window has gone from the display.
 bool XWindowLost();
 
