@@ -8,6 +8,7 @@
 #include "host/frame_png.h"
 #include "host/interrupt_key.h"
 #include "host/sdl_keys.h"
+#include "host/sdl_x_display.h"
 #include "host/stdout_tee.h"
 #include "host/watchdog.h"
 #include "machine/hardware/vga.h"
@@ -39,7 +40,7 @@ SdlHost* gOpenHost = nullptr;
 // shows the game's last picture while the box is up.
 void AtExit(int status, void*) {
     std::string lines = StopStdoutTee();
-    if (gOpenHost && status == kFatalStatus && !lines.empty())
+    if (gOpenHost && status == kFatalStatus && !lines.empty() && !XWindowLost())
         gOpenHost->ShowFatalMessage(lines);
 }
 
@@ -92,6 +93,7 @@ void SdlHost::ShowFatalMessage(const std::string& lines) {
 }
 
 void SdlHost::OnFrameScanned() {
+    if (XWindowLost()) return;
     if (machine::Vga* vga = machine_->vga()) window_->Present(vga->LastFrame());
 }
 
@@ -101,7 +103,8 @@ void SdlHost::OnRetrace() {
     if (sound_) sound_->Update(machine_->Now());
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
-    if (InterruptKeyPressed()) machine_->RequestQuit();
+    // A window destroyed from outside is closed as far as the player can tell.
+    if (InterruptKeyPressed() || XWindowLost()) machine_->RequestQuit();
 }
 
 void SdlHost::Handle(const SDL_Event& event) {
@@ -110,6 +113,9 @@ void SdlHost::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
             machine_->RequestQuit();
+            break;
+        case SDL_SYSWMEVENT:
+            NoteXEvent(event);
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
@@ -199,8 +205,8 @@ void SdlHost::Pause() {
     while (paused_ && !machine_->QuitRequested()) {
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, kPausedLookMs)) Handle(event);
-        if (InterruptKeyPressed()) machine_->RequestQuit();
-        window_->Redraw();
+        if (InterruptKeyPressed() || XWindowLost()) machine_->RequestQuit();
+        if (!XWindowLost()) window_->Redraw();
     }
     paused_ = false;
     window_->ShowPaused(false);

@@ -6,6 +6,7 @@
 #include "host/frame_recorder.h"
 #include "host/quiet_stderr.h"
 #include "host/sdl_pause_banner.h"
+#include "host/sdl_x_display.h"
 
 namespace host {
 
@@ -64,6 +65,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const HostOptions& options, const std
         *error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    WatchXDisplay(window, title.c_str());
     HostOptions chosen = options;
     chosen.scale = scale;
     return std::unique_ptr<SdlWindow>(new SdlWindow(window, chosen));

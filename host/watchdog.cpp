@@ -42,7 +42,7 @@ void FlushStdout() {
     std::fprintf(stderr, "%s: the game stopped responding at %s\n", program.c_str(),
                  scene ? scene : "start-up");
     std::fflush(stderr);
-    if (gLastWords) gLastWords();
+    RunWatchdogLastWords();
     std::_Exit(kNotResponding);
 }
 
@@ -73,6 +73,10 @@ void StartWatchdog(const machine::Machine& machine, const char* program,
 }
 
 void SetWatchdogLastWords(void (*lastWords)()) { gLastWords = lastWords; }
+
+void RunWatchdogLastWords() {
+    if (gLastWords) gLastWords();
+}
 
 void StopWatchdog() {
     if (!gWatch || !gWatch->thread.joinable()) return;

@@ -21,5 +21,7 @@ void PauseWatchdog(bool paused);
 // Runs on the watchdog's thread before it ends the process: completes the outputs that
 // would otherwise be cut (the video file's end).
 void SetWatchdogLastWords(void (*lastWords)());
+// Runs them for another way out that ends the process at once.
+void RunWatchdogLastWords();
 
 }  // namespace host

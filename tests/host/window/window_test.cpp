@@ -273,6 +273,39 @@ TEST_F(GameWindow, ScaleTooLargeForTheDesktopGivesWayToTheLargestThatFits) {
               "game1: scale 16 does not fit the desktop (1280x1024): taking scale 4\n");
 }
 
+// Another client destroys the window (XDestroyWindow, no polite close): the game ends as
+// its close button ends it, running or paused, and never waits for a key nobody can press.
+TEST_F(GameWindow, WindowDestroyedFromOutsideEndsTheGameAsClosingItDoes) {
+    for (bool paused : {false, true}) {
+        TempDir out;
+        Child game(display_, {"--dir", game_.path().string(), "--trace", out.File("trace")}, out);
+        unsigned long window = display_.WaitForWindow("game1", 10);
+        ASSERT_NE(window, 0u) << out.Read("err");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // past the start-up fade
+        if (paused) {
+            display_.XDoTool("key --window " + std::to_string(window) + " p");
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        display_.XDoTool("windowclose " + std::to_string(window));
+        EXPECT_EQ(game.Wait(10), 0) << "paused " << paused << ": " << out.Read("err");
+        EXPECT_EQ(out.Read("err"), "") << "paused " << paused;
+        std::vector<std::string> events = Events(out.Read("trace"));
+        ASSERT_FALSE(events.empty()) << "paused " << paused;
+        EXPECT_EQ(events.back(), "exit 0") << "paused " << paused;
+    }
+}
+
+// The X server goes away: nothing can be shown any more, so the game ends at once and says why.
+TEST_F(GameWindow, DisplayLostWhileTheGameRunsEndsWithStatusFiveAndOneLine) {
+    Child game(display_, {"--dir", game_.path().string()}, out_);
+    ASSERT_NE(display_.WaitForWindow("game1", 10), 0u) << out_.Read("err");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const std::string name = display_.name();
+    display_.Stop();
+    EXPECT_EQ(game.Wait(10), 5) << out_.Read("err");
+    EXPECT_EQ(out_.Read("err"), "game1: lost the display " + name + ": ending\n");
+}
+
 TEST(GameWindowRefused, DisplayThatCannotBeOpenedEndsWithStatusTwoAndSaysSo) {
     TempDir game, out;
     WriteStillGame(game);

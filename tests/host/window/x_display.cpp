@@ -48,11 +48,14 @@ XDisplay::XDisplay() {
     }
 }
 
-XDisplay::~XDisplay() {
+XDisplay::~XDisplay() { Stop(); }
+
+void XDisplay::Stop() {
     if (server_ > 0) {
         kill(server_, SIGTERM);
         waitpid(server_, nullptr, 0);
     }
+    server_ = -1;
 }
 
 std::vector<unsigned long> XDisplay::Windows(const std::string& title) const {

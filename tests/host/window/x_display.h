@@ -24,6 +24,8 @@ public:
     std::vector<unsigned long> Windows(const std::string& title) const;
     // The window's pixels as 0xRRGGBB, row by row.
     std::vector<uint32_t> Capture(unsigned long window, int* width, int* height) const;
+    // Ends the X server, as a display that goes away while programs use it.
+    void Stop();
     // Runs xdotool with the arguments on this display; gives its exit status.
     int XDoTool(const std::string& arguments) const;
 
