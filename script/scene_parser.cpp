@@ -72,8 +72,7 @@ class NameIndex {
     static constexpr size_t kExpectedNames = 1024;
 
 public:
-    explicit NameIndex(Record** list) : list_(list) {
-        byName_.reserve(kExpectedNames);
+    explicit NameIndex(Record** list) : list_(list), byName_(kExpectedNames) {
         for (Record* r = *list; r; r = r->link) byName_.emplace(r->name, r);
     }
     Record* Find(const char* name) const {
