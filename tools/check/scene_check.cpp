@@ -5,7 +5,6 @@
 #include <set>
 
 #include "machine/libc/stdio.h"
-#include "rules/rule_scenes.h"
 #include "script/scene_errors.h"
 #include "script/scene_lookup.h"
 #include "script/scene_parser.h"
@@ -204,7 +203,7 @@ void ReportRuleScenes(const std::string& file, const SceneFileModel& model, Find
     std::set<std::string> seen;  // "KIND NAME SCENE"
     const RecordNames<Scene> scenes(sceneList);
     std::string op;
-    for (const RuleScene& rule : RuleScenes()) {
+    for (const RuleScene& rule : GameRuleScenes()) {
         op.assign(rule.item).append(" ").append(rule.op);
         if (!rule.required || !bound.count(op) || !seen.insert(op + " " + Upper(rule.scene)).second)
             continue;

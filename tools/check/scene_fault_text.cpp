@@ -8,35 +8,44 @@
 namespace {
 
 template <typename Op>
-std::vector<std::string> NamesOf(const OpEntry<Op>* table) {
-    std::vector<std::string> names;
-    for (; table->name; ++table) names.push_back(table->name);
+std::vector<std::string_view> NamesOf(const OpEntry<Op>* table) {
+    std::vector<std::string_view> names;
+    for (; table->name; ++table) names.emplace_back(table->name);
     return names;
 }
 
 char Folded(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
+constexpr size_t kLongest = 256;
+
 // Edits (insert, delete, replace, swap of neighbours) from one name to the other, letter
-// case aside; names are short, so three rows of a fixed size hold the table.
-size_t EditDistance(const std::string& a, const std::string& b) {
-    constexpr size_t kLongest = 256;
-    if (a.size() >= kLongest || b.size() >= kLongest) return kLongest;
+// case aside; names are short, so three rows of a fixed size hold the table. `a` comes
+// folded (FoldedName), as it is compared with every name of a table.
+size_t EditDistance(std::string_view a, std::string_view name) {
+    if (a.size() >= kLongest || name.size() >= kLongest) return kLongest;
+    char b[kLongest];
+    for (size_t j = 0; j < name.size(); ++j) b[j] = Folded(name[j]);
     size_t rows[3][kLongest];
     size_t *before = rows[0], *previous = rows[1], *current = rows[2];
-    for (size_t j = 0; j <= b.size(); ++j) previous[j] = j;
+    for (size_t j = 0; j <= name.size(); ++j) previous[j] = j;
     for (size_t i = 1; i <= a.size(); ++i) {
         current[0] = i;
-        for (size_t j = 1; j <= b.size(); ++j) {
-            size_t cost = Folded(a[i - 1]) == Folded(b[j - 1]) ? 0 : 1;
+        for (size_t j = 1; j <= name.size(); ++j) {
+            size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
             current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
-            if (i > 1 && j > 1 && Folded(a[i - 1]) == Folded(b[j - 2]) &&
-                Folded(a[i - 2]) == Folded(b[j - 1]))
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
                 current[j] = std::min(current[j], before[j - 2] + 1);
         }
         std::swap(before, previous);
         std::swap(previous, current);
     }
-    return previous[b.size()];
+    return previous[name.size()];
+}
+
+std::string FoldedName(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) c = Folded(c);
+    return folded;
 }
 
 }  // namespace
@@ -71,7 +80,7 @@ std::string WithoutQuotedLine(const std::string& message) {
     return text;
 }
 
-std::vector<std::string> OpNamesOfKind(const std::string& kind) {
+std::vector<std::string_view> OpNamesOfKind(std::string_view kind) {
     const OpTables& t = kOpTables;
     if (kind == "ptrfb") return NamesOf(t.ptrfb);
     if (kind == "recthit") return NamesOf(t.recthit);
@@ -85,24 +94,25 @@ std::vector<std::string> OpNamesOfKind(const std::string& kind) {
     return {};
 }
 
-std::string NearestNameHint(const std::string& name, const std::vector<std::string>& names) {
+std::string NearestNameHint(std::string_view name, const std::vector<std::string_view>& names) {
     // A third of the name, at least one key and at most three: further is another word.
     const size_t limit = std::clamp<size_t>(name.size() / 3, 1, 3);
-    const std::string* best = nullptr;
+    const std::string folded = FoldedName(name);
+    const std::string_view* best = nullptr;
     size_t bestDistance = 0;
-    for (const std::string& candidate : names) {
+    for (const std::string_view& candidate : names) {
         // Lengths further apart than the limit are further apart in edits too.
         size_t apart = name.size() > candidate.size() ? name.size() - candidate.size()
                                                       : candidate.size() - name.size();
         if (apart > limit) continue;
-        size_t distance = EditDistance(name, candidate);
+        size_t distance = EditDistance(folded, candidate);
         if (!best || distance < bestDistance) {
             best = &candidate;
             bestDistance = distance;
         }
     }
     if (!best || bestDistance == 0 || bestDistance > limit) return "";
-    return " (did you mean " + *best + "?)";
+    return " (did you mean " + std::string(*best) + "?)";
 }
 
 std::string CheckerFaultText(const std::string& message) {
@@ -110,8 +120,8 @@ std::string CheckerFaultText(const std::string& message) {
     char kind[16], name[256];
     // "Couldn't find KIND function NAME: line N"; the name keeps the colon.
     if (std::sscanf(message.c_str(), "Couldn't find %15[a-z] function %255s", kind, name) == 2) {
-        std::string op = name;
-        if (!op.empty() && op.back() == ':') op.pop_back();
+        std::string_view op = name;
+        if (!op.empty() && op.back() == ':') op.remove_suffix(1);
         text += NearestNameHint(op, OpNamesOfKind(kind));
     }
     return text;

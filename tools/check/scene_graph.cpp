@@ -4,7 +4,6 @@
 #include <set>
 #include <unordered_map>
 
-#include "rules/rule_scenes.h"
 #include "script/op_table.h"
 #include "tools/check/record_names.h"
 
@@ -33,6 +32,11 @@ void AddArgumentEdges(const Scene* scene, const FirstOps& firstOps,
 }
 
 }  // namespace
+
+const std::vector<RuleScene>& GameRuleScenes() {
+    static const std::vector<RuleScene> scenes = RuleScenes();
+    return scenes;
+}
 
 std::vector<SceneEdge> SceneEdges(const SceneFileModel& model) {
     std::unordered_map<const NZone*, const std::string*> rectOps;
@@ -67,7 +71,7 @@ std::vector<SceneEdge> SceneEdges(const SceneFileModel& model) {
         for (const std::string& op : rectOpsHere) binders.insert({{"RECTHIT", op}, scene});
         AddArgumentEdges(scene, firstOps, scenes, edges);
     }
-    for (const RuleScene& rule : RuleScenes()) {
+    for (const RuleScene& rule : GameRuleScenes()) {
         const Scene* to = scenes.Find(rule.scene);
         if (!to) continue;
         auto [first, last] = binders.equal_range({rule.item, rule.op});

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "rules/rule_scenes.h"
 #include "tools/check/scene_model.h"
 
 enum class EdgeKind { kNext, kRect, kRule };
@@ -18,6 +19,10 @@ struct SceneEdge {
     // A jump to one of a rule op's own scenes, which every scene binding the op shares.
     bool ofRuleOp = false;
 };
+
+// The games' rule scenes (RuleScenes), made on the first call and kept for the process: a
+// check walks the hundreds of them for every file.
+const std::vector<RuleScene>& GameRuleScenes();
 
 std::vector<SceneEdge> SceneEdges(const SceneFileModel& model);
 // START and every scene some path leads to from it.
