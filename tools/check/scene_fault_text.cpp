@@ -20,8 +20,9 @@ constexpr size_t kLongest = 256;
 
 // Edits (insert, delete, replace, swap of neighbours) from one name to the other, letter
 // case aside; names are short, so three rows of a fixed size hold the table. `a` comes
-// folded (FoldedName), as it is compared with every name of a table.
-size_t EditDistance(std::string_view a, std::string_view name) {
+// folded (FoldedName), as it is compared with every name of a table. Beyond `cap` the
+// count stops: any number above it is returned.
+size_t EditDistance(std::string_view a, std::string_view name, size_t cap) {
     if (a.size() >= kLongest || name.size() >= kLongest) return kLongest;
     char b[kLongest];
     for (size_t j = 0; j < name.size(); ++j) b[j] = Folded(name[j]);
@@ -36,6 +37,11 @@ size_t EditDistance(std::string_view a, std::string_view name) {
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
                 current[j] = std::min(current[j], before[j - 2] + 1);
         }
+        // Edits only add up along a path through the table, which meets one of each two
+        // neighbouring rows (a swap steps over one): past the cap in both, it stays past.
+        size_t least = *std::min_element(current, current + name.size() + 1);
+        size_t leastBefore = *std::min_element(previous, previous + name.size() + 1);
+        if (least > cap && leastBefore > cap) return least;
         std::swap(before, previous);
         std::swap(previous, current);
     }
@@ -105,7 +111,7 @@ std::string NearestNameHint(std::string_view name, const std::vector<std::string
         size_t apart = name.size() > candidate.size() ? name.size() - candidate.size()
                                                       : candidate.size() - name.size();
         if (apart > limit) continue;
-        size_t distance = EditDistance(folded, candidate);
+        size_t distance = EditDistance(folded, candidate, limit);
         if (!best || distance < bestDistance) {
             best = &candidate;
             bestDistance = distance;

@@ -33,9 +33,15 @@ void AddArgumentEdges(const Scene* scene, const FirstOps& firstOps,
 
 }  // namespace
 
-const std::vector<RuleScene>& GameRuleScenes() {
-    static const std::vector<RuleScene> scenes = RuleScenes();
-    return scenes;
+const RuleSceneIndex& GameRuleScenes() {
+    static const RuleSceneIndex index = [] {
+        RuleSceneIndex made{RuleScenes(), {}};
+        for (const RuleScene& rule : made.scenes)
+            if (rule.required)
+                made.requiredByOp[std::string(rule.item) + " " + rule.op].push_back(&rule);
+        return made;
+    }();
+    return index;
 }
 
 std::vector<SceneEdge> SceneEdges(const SceneFileModel& model) {
@@ -71,10 +77,11 @@ std::vector<SceneEdge> SceneEdges(const SceneFileModel& model) {
         for (const std::string& op : rectOpsHere) binders.insert({{"RECTHIT", op}, scene});
         AddArgumentEdges(scene, firstOps, scenes, edges);
     }
-    for (const RuleScene& rule : GameRuleScenes()) {
+    for (const RuleScene& rule : GameRuleScenes().scenes) {
+        auto [first, last] = binders.equal_range({rule.item, rule.op});
+        if (first == last) continue;
         const Scene* to = scenes.Find(rule.scene);
         if (!to) continue;
-        auto [first, last] = binders.equal_range({rule.item, rule.op});
         for (auto it = first; it != last; ++it)
             edges.push_back(
                 {it->second, to, EdgeKind::kRule, std::string(rule.item) + " " + rule.op, true});

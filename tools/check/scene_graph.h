@@ -3,6 +3,7 @@
 #pragma once
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -22,7 +23,12 @@ struct SceneEdge {
 
 // The games' rule scenes (RuleScenes), made on the first call and kept for the process: a
 // check walks the hundreds of them for every file.
-const std::vector<RuleScene>& GameRuleScenes();
+struct RuleSceneIndex {
+    std::vector<RuleScene> scenes;
+    // The required ones by "ITEM OP", each op's in the order of `scenes`.
+    std::unordered_map<std::string, std::vector<const RuleScene*>> requiredByOp;
+};
+const RuleSceneIndex& GameRuleScenes();
 
 std::vector<SceneEdge> SceneEdges(const SceneFileModel& model);
 // START and every scene some path leads to from it.
