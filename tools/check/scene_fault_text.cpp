@@ -29,19 +29,20 @@ size_t EditDistance(std::string_view a, std::string_view name, size_t cap) {
     size_t rows[3][kLongest];
     size_t *before = rows[0], *previous = rows[1], *current = rows[2];
     for (size_t j = 0; j <= name.size(); ++j) previous[j] = j;
+    size_t leastBefore = 0;  // the least of the row before
     for (size_t i = 1; i <= a.size(); ++i) {
-        current[0] = i;
+        size_t least = current[0] = i;
         for (size_t j = 1; j <= name.size(); ++j) {
             size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
             current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
                 current[j] = std::min(current[j], before[j - 2] + 1);
+            least = std::min(least, current[j]);
         }
         // Edits only add up along a path through the table, which meets one of each two
         // neighbouring rows (a swap steps over one): past the cap in both, it stays past.
-        size_t least = *std::min_element(current, current + name.size() + 1);
-        size_t leastBefore = *std::min_element(previous, previous + name.size() + 1);
         if (least > cap && leastBefore > cap) return least;
+        leastBefore = least;
         std::swap(before, previous);
         std::swap(previous, current);
     }
