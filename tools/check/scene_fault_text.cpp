@@ -57,31 +57,32 @@ std::string FoldedName(std::string_view name) {
 
 }  // namespace
 
-std::string WithoutQuotedLine(const std::string& message) {
+std::string WithoutQuotedLine(std::string_view message) {
     // No std::regex: its static patterns would outlive the heap of a fuzz target's run.
-    std::string text = message;
-    for (size_t at = text.find("line "); at != std::string::npos; at = text.find("line ", at)) {
+    // One pass: what comes before each quote is copied once, and trimmed at its end.
+    std::string text;
+    text.reserve(message.size());
+    size_t copied = 0;  // the message up to here is in `text`
+    for (size_t at = message.find("line "); at != std::string_view::npos;
+         at = message.find("line ", at)) {
         size_t end = at + 5;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        while (end < message.size() && message[end] >= '0' && message[end] <= '9') ++end;
         if (end == at + 5) {
             at = end;
             continue;
         }
-        size_t begin = at;
-        if (begin >= 3 && (text.compare(begin - 3, 3, "in ") == 0 ||
-                           text.compare(begin - 3, 3, "at ") == 0))
-            begin -= 3;
-        while (begin > 0 && (text[begin - 1] == ' ' || text[begin - 1] == ':')) --begin;
+        text.append(message.substr(copied, at - copied));
+        if (text.ends_with("in ") || text.ends_with("at ")) text.resize(text.size() - 3);
+        while (!text.empty() && (text.back() == ' ' || text.back() == ':')) text.pop_back();
         // "in line 7 file game.scn:WORD" gives ": WORD".
-        std::string replacement;
-        if (text.compare(end, 6, " file ") == 0) {
-            size_t colon = text.find(':', end + 6);
-            end = colon == std::string::npos ? text.size() : colon + 1;
-            replacement = ": ";
+        if (message.compare(end, 6, " file ") == 0) {
+            size_t colon = message.find(':', end + 6);
+            end = colon == std::string_view::npos ? message.size() : colon + 1;
+            text += ": ";
         }
-        text.replace(begin, end - begin, replacement);
-        at = begin + replacement.size();
+        copied = at = end;
     }
+    text.append(message.substr(copied));
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ' || text.back() == ':'))
         text.pop_back();
     return text;
@@ -122,11 +123,11 @@ std::string NearestNameHint(std::string_view name, const std::vector<std::string
     return " (did you mean " + std::string(*best) + "?)";
 }
 
-std::string CheckerFaultText(const std::string& message) {
+std::string CheckerFaultText(const char* message) {
     std::string text = WithoutQuotedLine(message);
     char kind[16], name[256];
     // "Couldn't find KIND function NAME: line N"; the name keeps the colon.
-    if (std::sscanf(message.c_str(), "Couldn't find %15[a-z] function %255s", kind, name) == 2) {
+    if (std::sscanf(message, "Couldn't find %15[a-z] function %255s", kind, name) == 2) {
         std::string_view op = name;
         if (!op.empty() && op.back() == ':') op.remove_suffix(1);
         text += NearestNameHint(op, OpNamesOfKind(kind));

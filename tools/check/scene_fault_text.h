@@ -8,7 +8,7 @@
 
 // The message without the line the games quote in it ("at line 14", ": line 14", "in line
 // 14 file game.scn:").
-std::string WithoutQuotedLine(const std::string& message);
+std::string WithoutQuotedLine(std::string_view message);
 
 // Every op name of the table of a kind as the games' messages call it ("ptrfb",
 // "recthit", "preops", "insop", ...); empty for another word.
@@ -19,4 +19,4 @@ std::vector<std::string_view> OpNamesOfKind(std::string_view kind);
 std::string NearestNameHint(std::string_view name, const std::vector<std::string_view>& names);
 
 // The fault message as reported: its quoted line dropped, and for an unknown op the hint.
-std::string CheckerFaultText(const std::string& message);
+std::string CheckerFaultText(const char* message);
