@@ -7,9 +7,12 @@
 #include "fuzz/support/program_run.h"
 #include "fuzz/support/scene_records.h"
 #include "tools/check/scene_check.h"
+#include "tools/check/scene_graph.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteGameFile("game.scn", fuzz::SplitInput(data, size, 1)[0]);
+    // Made once for the process, outside the run, whose blocks are given back at its end.
+    GameRuleScenes();
     {
         fuzz::ProgramRun run;
         fuzz::FreshPc pc;

@@ -474,14 +474,14 @@ void RefuseLoopingChains(const Parser& p) {
 int16_t SkipStatementRest(Parser& p) {
     bool inMessages = p.inMessages, inBlock = p.inBlock;
     p.inMessages = p.inBlock = false;
+    // A damaged token inside what is passed over: reported, and passed over too.
+    struct PassingOver {
+        explicit PassingOver(SceneStream& s) : stream(s) { stream.passingOver = true; }
+        ~PassingOver() { stream.passingOver = false; }
+        SceneStream& stream;
+    } passingOver(p.stream);
     for (;;) {
-        int16_t code;
-        try {
-            code = LookupKeyword(&p.stream, p.token, kTopLevelKeywords);
-        } catch (const SceneResumeAtStatement&) {
-            // A damaged token inside what is passed over: reported, and passed over too.
-            continue;
-        }
+        int16_t code = LookupKeyword(&p.stream, p.token, kTopLevelKeywords);
         if (inMessages) {
             if (EndsMessages(p.token)) return -1;
         } else if (code >= 0) {

@@ -41,6 +41,7 @@ void OpenSceneStream(SceneStream* stream, machine::DosFile* file, const char* fi
     stream->decode = scrambledFiles ? kScrambleTable.data() : kPlainBytes.data();
     stream->position = 0;
     stream->end = 0;
+    stream->passingOver = false;
     lineNumber = 1;
 }
 
@@ -76,10 +77,14 @@ char* GetString(SceneStream* stream) {
                 stream->position = size_t(next - stream->buffer);
                 tokenLine = lineNumber;
                 if (c == 0) {
-                    SceneError("NUL byte in line %d file %s\n", lineNumber, stream->fileName);
+                    SceneFault("NUL byte in line %d file %s\n", lineNumber, stream->fileName);
+                } else {
+                    SceneFault("Token longer than %d characters in line %d file %s\n",
+                               kMaxTokenLength, lineNumber, stream->fileName);
                 }
-                SceneError("Token longer than %d characters in line %d file %s\n",
-                           kMaxTokenLength, lineNumber, stream->fileName);
+                if (!stream->passingOver) throw SceneResumeAtStatement{};
+                length = 0;
+                continue;
             }
             tokenBuffer[length++] = char(c);
         }

@@ -17,6 +17,10 @@ struct SceneStream {
     size_t position;
     size_t end;
     int tokenLength;  // of the last token read
+    // Set while a reader that goes on after faults passes over the rest of a statement: a
+    // damaged token there is reported and passed over within GetString, which goes on to
+    // the next token instead of throwing for each one.
+    bool passingOver;
 };
 
 struct KeywordEntry {

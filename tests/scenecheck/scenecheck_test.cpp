@@ -316,6 +316,12 @@ TEST(SceneCheck, MistakesAreNamedWhereTheyAre) {
         {"an op name one key away",
          "SCENE scene1 1 5\nINSOP SHOTPAST 0 ;\nSTART scene1\nEND\n",
          "s.scn:2: error: Couldn't find insop function SHOTPAST (did you mean SHOOTPAST?)\n"},
+        {"an op name with two neighbouring keys swapped",
+         "SCENE scene1 1 5\nINSOP SHOOTPSAT 0 ;\nSTART scene1\nEND\n",
+         "s.scn:2: error: Couldn't find insop function SHOOTPSAT (did you mean SHOOTPAST?)\n"},
+        {"an op name four keys away from every name",
+         "SCENE scene1 1 5\nINSOP SHXXXXAST 0 ;\nSTART scene1\nEND\n",
+         "s.scn:2: error: Couldn't find insop function SHXXXXAST\n"},
         {"two NUL bytes", std::string("\0\0", 2),
          "s.scn: error: No startscene specified\ns.scn:1: error: NUL byte\n"
          "s.scn:1: error: NUL byte\ns.scn:1: error: GetString: Early EOF\n"},

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "machine/libc/stdio.h"
-#include "rules/rule_scenes.h"
 #include "script/scene_errors.h"
 #include "script/scene_lookup.h"
 #include "script/scene_parser.h"
@@ -201,15 +200,17 @@ void ReportRuleScenes(const std::string& file, const SceneFileModel& model, Find
         bound.emplace("RECTHIT " + Upper(rect.op), rect.line);
     if (bound.empty()) return;
     std::map<std::string, std::vector<std::string>> missing;
-    std::set<std::string> seen;  // "KIND NAME SCENE"
     const RecordNames<Scene> scenes(sceneList);
-    std::string op;
-    for (const RuleScene& rule : RuleScenes()) {
-        op.assign(rule.item).append(" ").append(rule.op);
-        if (!rule.required || !bound.count(op) || !seen.insert(op + " " + Upper(rule.scene)).second)
-            continue;
-        const Scene* scene = scenes.Find(rule.scene);
-        if (!scene || scene->firstFrame == 0) missing[op].push_back(rule.scene);
+    const auto& requiredByOp = GameRuleScenes().requiredByOp;
+    for (const auto& [op, line] : bound) {
+        auto rules = requiredByOp.find(op);
+        if (rules == requiredByOp.end()) continue;
+        std::set<std::string> seen;  // each scene once, letter case aside
+        for (const RuleScene* rule : rules->second) {
+            if (!seen.insert(Upper(rule->scene)).second) continue;
+            const Scene* scene = scenes.Find(rule->scene);
+            if (!scene || scene->firstFrame == 0) missing[op].push_back(rule->scene);
+        }
     }
     for (const auto& [kindAndName, scenesMissing] : missing) {
         std::string names;

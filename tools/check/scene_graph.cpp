@@ -4,7 +4,6 @@
 #include <set>
 #include <unordered_map>
 
-#include "rules/rule_scenes.h"
 #include "script/op_table.h"
 #include "tools/check/record_names.h"
 
@@ -33,6 +32,17 @@ void AddArgumentEdges(const Scene* scene, const FirstOps& firstOps,
 }
 
 }  // namespace
+
+const RuleSceneIndex& GameRuleScenes() {
+    static const RuleSceneIndex index = [] {
+        RuleSceneIndex made{RuleScenes(), {}};
+        for (const RuleScene& rule : made.scenes)
+            if (rule.required)
+                made.requiredByOp[std::string(rule.item) + " " + rule.op].push_back(&rule);
+        return made;
+    }();
+    return index;
+}
 
 std::vector<SceneEdge> SceneEdges(const SceneFileModel& model) {
     std::unordered_map<const NZone*, const std::string*> rectOps;
@@ -67,10 +77,11 @@ std::vector<SceneEdge> SceneEdges(const SceneFileModel& model) {
         for (const std::string& op : rectOpsHere) binders.insert({{"RECTHIT", op}, scene});
         AddArgumentEdges(scene, firstOps, scenes, edges);
     }
-    for (const RuleScene& rule : RuleScenes()) {
+    for (const RuleScene& rule : GameRuleScenes().scenes) {
+        auto [first, last] = binders.equal_range({rule.item, rule.op});
+        if (first == last) continue;
         const Scene* to = scenes.Find(rule.scene);
         if (!to) continue;
-        auto [first, last] = binders.equal_range({rule.item, rule.op});
         for (auto it = first; it != last; ++it)
             edges.push_back(
                 {it->second, to, EdgeKind::kRule, std::string(rule.item) + " " + rule.op, true});

@@ -3,9 +3,11 @@
 #pragma once
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "rules/rule_scenes.h"
 #include "tools/check/scene_model.h"
 
 enum class EdgeKind { kNext, kRect, kRule };
@@ -18,6 +20,15 @@ struct SceneEdge {
     // A jump to one of a rule op's own scenes, which every scene binding the op shares.
     bool ofRuleOp = false;
 };
+
+// The games' rule scenes (RuleScenes), made on the first call and kept for the process: a
+// check walks the hundreds of them for every file.
+struct RuleSceneIndex {
+    std::vector<RuleScene> scenes;
+    // The required ones by "ITEM OP", each op's in the order of `scenes`.
+    std::unordered_map<std::string, std::vector<const RuleScene*>> requiredByOp;
+};
+const RuleSceneIndex& GameRuleScenes();
 
 std::vector<SceneEdge> SceneEdges(const SceneFileModel& model);
 // START and every scene some path leads to from it.
