@@ -34,6 +34,8 @@ namespace {
 std::FILE* gTraceFile = nullptr;
 std::string gTraceName;
 std::FILE* gCom1File = nullptr;  // --com1: what the game sends to the first serial port
+std::string gCom1Name;
+bool gCom1Lost = false;
 WavWriter* gAudioOut = nullptr;
 FrameRecorder* gRecorder = nullptr;  // --record; kept to the end of the process
 
@@ -174,12 +176,26 @@ std::string OpenTrace(const std::string& name) {
 
 std::string OpenCom1(const std::string& name) {
     if (name.empty()) return "";
+    gCom1Name = name;
     gCom1File = std::fopen(name.c_str(), "wb");
     return gCom1File ? "" : "--com1 " + name + ": cannot write: " + std::strerror(errno);
 }
 
+// Said once; what the port sends after that is let go.
+void Com1Lost(int error) {
+    if (gCom1Lost) return;
+    gCom1Lost = true;
+    ReportLostOutput("--com1 " + gCom1Name + ": cannot write: " + std::strerror(error));
+}
+
+void SendToCom1(uint8_t byte) {
+    if (!gCom1Lost && std::fputc(byte, gCom1File) == EOF) Com1Lost(errno);
+}
+
 // After the game's exit handlers, which may still send.
-void CloseCom1() { std::fclose(gCom1File); }
+void CloseCom1() {
+    if (std::fclose(gCom1File) != 0) Com1Lost(errno);
+}
 
 void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
                   const GameEntry& game, const FrontEnd& front, const char* program) {
@@ -189,7 +205,7 @@ void StartMachine(const HostOptions& options, std::vector<ScriptEvent> events,
     config.machine.gameDir = options.dir;
     config.machine.sound = BothSinks(gAudioOut, front.sink);
     config.soundBlaster = SoundCard(options);
-    if (gCom1File) config.com1.sink = [](uint8_t byte) { std::fputc(byte, gCom1File); };
+    if (gCom1File) config.com1.sink = SendToCom1;
     if (gRecorder) config.machine.sound = BothSinks(config.machine.sound, gRecorder->soundSink());
     machine::Machine& pc = machine::BuildStandardPc(config);
     for (const MountOption& mount : options.mounts) pc.dos().Mount(mount.drive, mount.dir);

@@ -1,7 +1,7 @@
-// An output the player asked for (--trace, --audio-out, --record) that cannot be written
-// whole: one message naming the file and the system's reason when it happens, the game plays
-// on, and the program ends with kOutputLost unless the game's own status is already a
-// failure.
+// An output the player asked for (--trace, --audio-out, --record, --com1) that cannot be
+// written whole: one message naming the file and the system's reason when it happens, the
+// game plays on, and the program ends with kOutputLost unless the game's own status is
+// already a failure.
 #pragma once
 #include <string>
 

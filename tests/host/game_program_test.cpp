@@ -224,6 +224,11 @@ int PlayAWhileThen(int argc, char** argv) {
 }
 int EndAsTheGame(int, char**) { return 0; }
 int FailAsTheGame(int, char**) { return 1; }
+// Sends a line out of the first serial port, as guncal's serial report does.
+int SendToTheSerialPort(int, char**) {
+    for (char c : std::string("tl: 35\n\r")) machine::Outp(0x3F8, uint8_t(c));
+    return 0;
+}
 
 // A file name that takes every write and keeps none of it, as a full disk does.
 std::string FullFile(const TempDir& dir, const std::string& name) {
@@ -251,6 +256,8 @@ TEST(GameProgram, OutputThatCannotBeWrittenIsNamedWithItsReasonAndEndsWithStatus
          "^game1: --trace /dev/full" + kFull + "\n$"},
         {{"--audio-out", "/dev/full"}, PlayAWhileThen<EndAsTheGame>, kOutputLost,
          "^game1: --audio-out /dev/full" + kFull + "\n$"},
+        {{"--com1", "/dev/full"}, PlayAWhileThen<SendToTheSerialPort>, kOutputLost,
+         "^game1: --com1 /dev/full" + kFull + "\n$"},
         {{"--record", dir.File("pictures")}, PlayAWhileThen<EndAsTheGame>, kOutputLost,
          "^game1: --record .*/pictures/[0-9]{8}.png" + kFull + "; recording stopped\n$"},
         {{"--record", FullFile(dir, "play.mkv")}, PlayAWhileThen<EndAsTheGame>, kOutputLost,
