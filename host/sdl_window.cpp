@@ -84,7 +84,7 @@ SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
 
 PictureLayout SdlWindow::CurrentLayout() const {
     int width = 0, height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
+    ShownWindowSize(window_, &width, &height);
     Size window{width, height};
     uint32_t scale = fullscreen_ ? LargestScale(window, aspect_, border_) : scale_;
     return CentredLayout(window, scale, aspect_, border_);
@@ -95,7 +95,9 @@ void SdlWindow::Present(const machine::VgaFrame& frame) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;  // minimised, or between modes: shown at the next retrace
     layout_ = CurrentLayout();
-    if (layout_.window.width != surface->w || layout_.window.height != surface->h) return;
+    // A surface larger than the window is SDL's full screen that did not happen: the window
+    // shows its top left part.
+    if (layout_.window.width > surface->w || layout_.window.height > surface->h) return;
     // The picture is drawn straight into a window surface of its own format, which keeps it
     // between frames; any other is given a copy.
     const bool inPlace =

@@ -65,11 +65,25 @@ void NoteXEvent(const SDL_Event& event) {
 
 bool XWindowLost() { return gLost; }
 
+void ShownWindowSize(SDL_Window* window, int* width, int* height) {
+    SDL_GetWindowSize(window, width, height);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (gLost || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes)) return;
+    *width = attributes.width;
+    *height = attributes.height;
+}
+
 #else
 
 void WatchXDisplay(SDL_Window*, const char*) {}
 void NoteXEvent(const SDL_Event&) {}
 bool XWindowLost() { return false; }
+void ShownWindowSize(SDL_Window* window, int* width, int* height) {
+    SDL_GetWindowSize(window, width, height);
+}
 
 #endif
 

@@ -18,5 +18,9 @@ void WatchXDisplay(SDL_Window* window, const char* program);
 void NoteXEvent(const SDL_Event& event);
 // Whether the watched window has gone from the display.
 bool XWindowLost();
+// The window's size as the display really has it. SDL takes a switch to full screen for
+// done even where nothing carries it out (an X server without a window manager) and then
+// reports the screen's size; elsewhere this is SDL's own size.
+void ShownWindowSize(SDL_Window* window, int* width, int* height);
 
 }  // namespace host

@@ -123,6 +123,18 @@ std::string RecordedBefore(const std::string& dir, long ms) {
     return names.empty() ? "" : names.back();
 }
 
+// How many of the window's pixels differ from `frame` composed with `layout`.
+int DifferingPixels(const std::vector<uint32_t>& shown, const machine::VgaFrame& frame,
+                    const host::PictureLayout& layout) {
+    host::WindowImage expected;
+    expected.Compose(frame, layout);
+    int differing = 0;
+    for (int y = 0; y < layout.window.height; ++y)
+        for (int x = 0; x < layout.window.width; ++x)
+            differing += shown[size_t(y) * layout.window.width + x] != expected.Pixel(x, y);
+    return differing;
+}
+
 // The trace's events without their times.
 std::vector<std::string> Events(const std::string& trace) {
     std::vector<std::string> events;
@@ -140,16 +152,21 @@ protected:
         // The host pointer starts away from where the window will be.
         display_.XDoTool("mousemove 0 0");
     }
+    // The frame the game shows headless 2.5 s in, as the window should show it then.
+    void HeadlessFrame(machine::VgaFrame* frame) {
+        TempDir frames;
+        test_support::ProgramResult headless = test_support::RunProgram(
+            "game1", game_, {"--record", frames.path().string(), "--until", "2500"});
+        ASSERT_EQ(headless.status, 0) << headless.err;
+        *frame = ReadRecordedFrame(RecordedBefore(frames.path().string(), 2500));
+    }
     XDisplay display_;
     TempDir game_, out_;
 };
 
 TEST_F(GameWindow, ShowsTheHeadlessScanOutScaledTheSameWay) {
-    TempDir frames;
-    test_support::ProgramResult headless = test_support::RunProgram(
-        "game1", game_, {"--record", frames.path().string(), "--until", "2500"});
-    ASSERT_EQ(headless.status, 0) << headless.err;
-    machine::VgaFrame expectedFrame = ReadRecordedFrame(RecordedBefore(frames.path().string(), 2500));
+    machine::VgaFrame expectedFrame;
+    ASSERT_NO_FATAL_FAILURE(HeadlessFrame(&expectedFrame));
 
     Child game(display_, {"--dir", game_.path().string(), "--scale", "2", "--border", "6"}, out_);
     unsigned long window = display_.WaitForWindow("game1", 10);
@@ -162,14 +179,44 @@ TEST_F(GameWindow, ShowsTheHeadlessScanOutScaledTheSameWay) {
 
     ASSERT_EQ(width, 652);  // 2 x 320 and the border
     ASSERT_EQ(height, 492);  // 2 x 240 and the border
-    host::WindowImage expected;
-    expected.Compose(expectedFrame, host::CentredLayout({width, height}, 2, host::Aspect::k4x3, 6));
-    int differing = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            differing += shown[size_t(y) * width + x] != expected.Pixel(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(shown, expectedFrame, host::CentredLayout({width, height}, 2,
+                                                                        host::Aspect::k4x3, 6)),
+              0);
     EXPECT_EQ(shown[0], 0xFFFFFFu);  // the border
+}
+
+// Full screen, asked for at the start or with the key, where the X server may not give the
+// window the whole screen (no window manager): the picture is laid out for the size the
+// window really has, never cropped.
+TEST_F(GameWindow, FullScreenShowsThePictureWholeAtTheWindowsRealSize) {
+    machine::VgaFrame expectedFrame;
+    ASSERT_NO_FATAL_FAILURE(HeadlessFrame(&expectedFrame));
+
+    for (const char* key : {"F11", "alt+Return", ""}) {
+        SCOPED_TRACE(*key ? key : "--fullscreen");
+        TempDir out;
+        std::vector<std::string> args = {"--dir", game_.path().string(), "--border", "6"};
+        args.push_back(*key ? "--scale" : "--fullscreen");
+        if (*key) args.push_back("2");
+        Child game(display_, args, out);
+        unsigned long window = display_.WaitForWindow("game1", 10);
+        ASSERT_NE(window, 0u) << out.Read("err");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        if (*key) display_.XDoTool("key --window " + std::to_string(window) + " " + key);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+        int width = 0, height = 0;
+        std::vector<uint32_t> shown = display_.Capture(window, &width, &height);
+        game.Interrupt();
+        EXPECT_EQ(game.Wait(10), 0) << out.Read("err");
+
+        ASSERT_FALSE(shown.empty());
+        uint32_t scale = host::LargestScale({width, height}, host::Aspect::k4x3, 6);
+        EXPECT_EQ(DifferingPixels(shown, expectedFrame,
+                                  host::CentredLayout({width, height}, scale,
+                                                      host::Aspect::k4x3, 6)),
+                  0)
+            << width << "x" << height;
+    }
 }
 
 TEST_F(GameWindow, ClickInTheWindowGivesTheTraceOfTheSameClickInAScript) {
