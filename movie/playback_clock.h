@@ -3,7 +3,8 @@
 #pragma once
 #include <cstdint>
 
-uint32_t MovieClock();
+#include "audio/stall_clock.h"  // MovieClock, AddAudioStall
+
 // Points the clock at the BIOS tick count and bases it there (player start).
 void StartClock();
 // Bases the clock anew at the current tick and forgets any pause (end of priming).
@@ -11,5 +12,3 @@ void RebaseClock();
 // Keeps the time left until the next frame across a pause, and holds the sound meanwhile.
 void PauseClock();
 void ResumeClock();
-// The audio stream reports how long the sound was silent when it restarts.
-void AddAudioStall(uint32_t delta);

@@ -9,8 +9,8 @@
 #include "audio/audio_stream.h"
 #include "audio/sound_card.h"
 #include "audio/sound_settings.h"
+#include "audio/stall_clock.h"
 #include "machine/pc.h"
-#include "movie/playback_clock.h"
 
 using namespace machine;
 

@@ -10,8 +10,8 @@
 #include "audio/single/audio_dma_single_cycle.h"
 #include "audio/sound_card.h"
 #include "audio/sound_settings.h"
+#include "audio/stall_clock.h"
 #include "machine/pc.h"
-#include "movie/playback_clock.h"
 
 using namespace machine;
 
