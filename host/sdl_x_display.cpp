@@ -19,6 +19,9 @@ namespace {
 
 unsigned long gWindow = 0;
 bool gLost = false;
+// The window's size as the display has it, kept from its configure events so that a frame
+// shown costs no round trip to the display.
+int gShownWidth = 0, gShownHeight = 0;
 XErrorHandler gPrevious = nullptr;
 std::string gProgram;
 std::string gDisplayName;
@@ -49,6 +52,11 @@ void WatchXDisplay(SDL_Window* window, const char* program) {
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
     gWindow = info.info.x11.window;
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(info.info.x11.display, gWindow, &attributes)) {
+        gShownWidth = attributes.width;
+        gShownHeight = attributes.height;
+    }
     gProgram = program;
     const char* name = DisplayString(info.info.x11.display);
     gDisplayName = name ? name : "";
@@ -61,19 +69,19 @@ void NoteXEvent(const SDL_Event& event) {
     if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return;
     const XEvent& x = event.syswm.msg->msg.x11.event;
     if (x.type == DestroyNotify && x.xdestroywindow.window == gWindow) gLost = true;
+    if (x.type == ConfigureNotify && x.xconfigure.window == gWindow) {
+        gShownWidth = x.xconfigure.width;
+        gShownHeight = x.xconfigure.height;
+    }
 }
 
 bool XWindowLost() { return gLost; }
 
 void ShownWindowSize(SDL_Window* window, int* width, int* height) {
     SDL_GetWindowSize(window, width, height);
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (gLost || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes)) return;
-    *width = attributes.width;
-    *height = attributes.height;
+    if (gLost || gShownWidth == 0) return;
+    *width = gShownWidth;
+    *height = gShownHeight;
 }
 
 #else
